@@ -1,0 +1,22 @@
+// Named settings of the process: values given with --set NAME=VALUE (and the few the
+// app sets itself: language, sdk.server, ...). Reading a setting that was never set
+// gives the caller's default.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace rb::settings {
+
+void Set(const std::string& name, const std::string& value);
+std::optional<std::string> Find(const std::string& name);
+std::string Get(const std::string& name, const std::string& fallback = "");
+// Unset or unparsable values give the fallback.
+int GetInt(const std::string& name, int fallback);
+float GetFloat(const std::string& name, float fallback);
+bool GetBool(const std::string& name, bool fallback);
+const std::map<std::string, std::string>& All();
+void Clear();
+
+}  // namespace rb::settings

@@ -1,0 +1,25 @@
+#include "platform/core/type_name.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace rb {
+
+std::string FullTypeName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+  std::string full = FullTypeName(type);
+  // Drop the namespace of the outer name (before any template argument list).
+  size_t end = full.find('<');
+  size_t cut = full.rfind("::", end == std::string::npos ? full.size() : end);
+  return cut == std::string::npos ? full : full.substr(cut + 2);
+}
+
+}  // namespace rb

@@ -1,0 +1,66 @@
+// What the player does this frame: pointer, touches, keys and the drag axes.
+// The frame loop samples one InputFrame per frame (from the devices, an automation
+// script or a replay) and publishes it here; game code only reads.
+#pragma once
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace rb {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;       // pixels, origin bottom-left
+  Vec2 deltaPosition;  // pixels since the last frame
+  TouchPhase phase = TouchPhase::Began;
+};
+
+// Raw device state of one frame, as recorded and replayed.
+struct InputFrame {
+  Vec2 mousePosition;        // pixels, origin bottom-left
+  std::array<bool, 3> mouseHeld{};  // left, right, middle
+  std::vector<Touch> touches;       // the first touch only while multi-touch is off
+  std::set<std::string> keysHeld;   // key names: "space", "left", "a", "escape", ...
+  Vec2 axisOverride;                // keyboard / controller steering, -1..1 per axis
+  bool operator==(const InputFrame&) const = default;
+};
+
+class Input {
+ public:
+  // "Mouse X" / "Mouse Y": the primary pointer's movement this frame in pixels, scaled
+  // to a 1080-pixel-wide screen and multiplied by 0.1; "Horizontal" / "Vertical":
+  // keyboard and controller steering.
+  static float GetAxis(const std::string& name);
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  static Vec2 mousePosition() { return current_.mousePosition; }
+  static int touchCount() { return static_cast<int>(current_.touches.size()); }
+  static const Touch& GetTouch(int index) { return current_.touches.at(index); }
+  static bool GetKey(const std::string& key);
+  static bool GetKeyDown(const std::string& key);
+  static bool GetKeyUp(const std::string& key);
+  static bool multiTouchEnabled() { return multiTouch_; }
+  static void setMultiTouchEnabled(bool on) { multiTouch_ = on; }
+  // Screen size in pixels (the window's, or the offscreen target's).
+  static Vec2 screenSize() { return screen_; }
+
+  // Frame loop only.
+  static void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
+  static void Publish(const InputFrame& frame);
+  static const InputFrame& current() { return current_; }
+  static void Reset();
+
+ private:
+  static inline InputFrame current_{}, previous_{};
+  static inline bool multiTouch_ = true;
+  static inline Vec2 screen_{540, 960};
+};
+
+}  // namespace rb
