@@ -83,11 +83,18 @@ struct WaitAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter NextFrame() { return {{WaitKind::NextFrame}}; }
-inline WaitAwaiter Seconds(float s) { return {{WaitKind::ScaledSeconds, s}}; }
-inline WaitAwaiter RealSeconds(float s) { return {{WaitKind::RealSeconds, s}}; }
-inline WaitAwaiter Until(std::function<bool()> pred) { return {{WaitKind::Until, 0, std::move(pred)}}; }
-inline WaitAwaiter EndOfFrame() { return {{WaitKind::EndOfFrame}}; }
+inline WaitAwaiter Wait(WaitKind kind, float seconds = 0, std::function<bool()> until = {}) {
+  WaitAwaiter a;
+  a.request.kind = kind;
+  a.request.seconds = seconds;
+  a.request.until = std::move(until);
+  return a;
+}
+inline WaitAwaiter NextFrame() { return Wait(WaitKind::NextFrame); }
+inline WaitAwaiter Seconds(float s) { return Wait(WaitKind::ScaledSeconds, s); }
+inline WaitAwaiter RealSeconds(float s) { return Wait(WaitKind::RealSeconds, s); }
+inline WaitAwaiter Until(std::function<bool()> pred) { return Wait(WaitKind::Until, 0, std::move(pred)); }
+inline WaitAwaiter EndOfFrame() { return Wait(WaitKind::EndOfFrame); }
 
 // One started routine, as the scheduler keeps it.
 struct RoutineState {
@@ -111,7 +118,10 @@ std::shared_ptr<RoutineState> StartChildRoutine(std::coroutine_handle<Routine::p
 template <class P>
 void Routine::await_suspend(std::coroutine_handle<P> parent) {
   auto state = StartChildRoutine(parent, std::move(*this));
-  parent.promise().wait = WaitRequest{WaitKind::Routine, 0, {}, state};
+  WaitRequest wait;
+  wait.kind = WaitKind::Routine;
+  wait.child = std::move(state);
+  parent.promise().wait = std::move(wait);
 }
 
 }  // namespace rb

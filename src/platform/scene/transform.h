@@ -18,6 +18,7 @@ class Transform final : public Component {
  public:
   Transform() = default;
   Transform(const Transform& other);
+  ~Transform() override;
 
   Transform* parent() const { return parent_; }
   // Moves this object under `parent` (nullptr: a root of the parent's scene, or of

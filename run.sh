@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game (Release) and starts it. Without a display
+# it says so and plays a short headless demo that writes a screenshot.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+./scripts/build.sh
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec build/bin/rollingball "$@"
+fi
+echo "No display found: playing a short headless demo instead."
+shot="$PWD/rollingball-demo.png"
+build/bin/rollingball --headless --seconds 8 --data-dir "$(mktemp -d)" --screenshot "$shot" "$@"
+echo "Demo finished; screenshot written to $shot"

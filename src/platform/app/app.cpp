@@ -1,0 +1,234 @@
+#include "platform/app/app.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+#include "platform/app/recording.h"
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/settings.h"
+#include "platform/core/time.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_file.h"
+#include "platform/scene/world.h"
+
+namespace rb {
+namespace {
+
+struct RunState {
+  AppOptions options;
+  std::unique_ptr<Display> display;
+  std::optional<int> quitStatus;
+};
+
+RunState& State() {
+  static RunState state;
+  return state;
+}
+
+// Mouse drags become touches (the phone path) when --touch is on.
+class TouchEmulation {
+ public:
+  void Apply(InputFrame& f) {
+    bool held = f.mouseHeld[0];
+    if (held || wasHeld_) {
+      Touch t;
+      t.fingerId = 0;
+      t.position = f.mousePosition;
+      t.deltaPosition = wasHeld_ ? f.mousePosition - last_ : Vec2(0);
+      if (held && !wasHeld_) t.phase = TouchPhase::Began;
+      else if (!held) t.phase = TouchPhase::Ended;
+      else t.phase = t.deltaPosition == Vec2(0) ? TouchPhase::Stationary : TouchPhase::Moved;
+      f.touches.push_back(t);
+    }
+    wasHeld_ = held;
+    last_ = f.mousePosition;
+  }
+
+ private:
+  bool wasHeld_ = false;
+  Vec2 last_{0};
+};
+
+std::string LanguageFromLocale(std::string locale) {
+  if (locale.empty() || locale == "C" || locale == "POSIX") return "Unknown";
+  for (auto& ch : locale) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  auto starts = [&](const char* p) { return locale.rfind(p, 0) == 0; };
+  if (starts("zh_tw") || starts("zh_hk") || starts("zh_mo") || starts("zh-hant")) return "ChineseTraditional";
+  if (starts("zh_cn") || starts("zh_sg") || starts("zh-hans")) return "ChineseSimplified";
+  if (starts("zh")) return "Chinese";
+  static const std::pair<const char*, const char*> kLanguages[] = {
+      {"en", "English"}, {"fr", "French"},   {"de", "German"},  {"ja", "Japanese"}, {"ko", "Korean"},
+      {"es", "Spanish"}, {"it", "Italian"},  {"ru", "Russian"}, {"pt", "Portuguese"}};
+  for (auto& [prefix, name] : kLanguages) {
+    if (starts(prefix)) return name;
+  }
+  return "Unknown";
+}
+
+void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
+  int fps = Time::targetFrameRate();
+  if (fps <= 0) fps = 60;
+  auto budget = std::chrono::duration<double>(1.0 / fps);
+  auto end = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(budget);
+  std::this_thread::sleep_until(end);
+}
+
+int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<InputRecorder>& recorder,
+            std::unique_ptr<InputReplay>& replay) {
+  const AppOptions& o = s.options;
+  const bool fixedDt = o.headless || o.dt.has_value();
+  const float dtFixed = o.dt.value_or(1.0f / 60.0f);
+  TouchEmulation touch;
+  auto last = std::chrono::steady_clock::now();
+  long long frames = 0;
+  while (true) {
+    auto frameStart = std::chrono::steady_clock::now();
+    InputFrame input;
+    float dt = dtFixed;
+    if (replay) {
+      auto next = replay->Next();
+      if (!next) return kExitDone;
+      dt = next->first;
+      input = next->second;
+      InputFrame ignored;  // the window still needs its events pumped
+      if (!s.display->Poll(ignored)) return kExitDone;
+    } else {
+      if (!s.display->Poll(input)) return kExitDone;
+      if (s.display->minimized()) {
+        s.display->WaitForEvents();
+        last = std::chrono::steady_clock::now();
+        continue;
+      }
+      if (!fixedDt) {
+        dt = std::min(std::chrono::duration<float>(frameStart - last).count(), 1.0f / 3.0f);
+      }
+      if (script) {
+        switch (script->Next(dt, s.display->size(), input)) {
+          case ScriptRunner::Status::Failed:
+            std::cerr << script->failure() << '\n';
+            log::Error(script->failure());
+            return kExitScriptFailed;
+          case ScriptRunner::Status::Quit: return kExitDone;
+          case ScriptRunner::Status::Finished:
+            // A headless script without a frame limit ends the run when it ends.
+            if (o.headless && !o.frames && !o.seconds) return kExitDone;
+            break;
+          case ScriptRunner::Status::Running: break;
+        }
+      }
+      if (o.touch) touch.Apply(input);
+      if (recorder) recorder->Write(dt, input);
+    }
+    last = frameStart;
+    Input::SetScreenSize(s.display->size());
+    Input::Publish(input);
+    World::Get().RunFrame(dt);
+    s.display->Present();
+    ++frames;
+    if (s.quitStatus) return *s.quitStatus;
+    if (o.frames && frames >= *o.frames) return kExitDone;
+    if (o.seconds && Time::unscaledTime() >= *o.seconds) return kExitDone;
+    if (!o.headless && !o.dt) PaceFrame(frameStart);
+  }
+}
+
+}  // namespace
+
+const AppOptions& App::options() { return State().options; }
+
+bool App::isEditor() { return !State().options.headless && State().options.target == RuntimeTarget::Debug; }
+
+std::string App::DeviceLanguage() {
+  if (auto forced = settings::Find("language")) return *forced;
+  for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* v = std::getenv(var); v && *v) return LanguageFromLocale(v);
+  }
+  return "Unknown";
+}
+
+Vec2 App::screenSize() {
+  auto& s = State();
+  return s.display ? s.display->size() : Vec2(s.options.width, s.options.height);
+}
+
+void App::Quit(int status) { State().quitStatus = status; }
+
+bool App::Screenshot(const std::string& file) {
+  auto& s = State();
+  return s.display && s.display->Screenshot(file);
+}
+
+int App::Run(const AppOptions& options) {
+  RunState& s = State();
+  s.options = options;
+  s.quitStatus.reset();
+
+  std::optional<ScriptRunner> script;
+  std::unique_ptr<InputRecorder> recorder;
+  std::unique_ptr<InputReplay> replay;
+  try {
+    if (!options.scriptFile.empty()) script.emplace(ScriptRunner::Load(options.scriptFile));
+    if (!options.replayFile.empty()) {
+      replay = std::make_unique<InputReplay>(options.replayFile);
+      Random::Seed(replay->header().seed);
+      Clock::Pin(std::chrono::system_clock::time_point(std::chrono::seconds(replay->header().clockStartSeconds)));
+      for (auto& [name, value] : replay->header().settings.items()) settings::Set(name, value.get<std::string>());
+    } else if (!options.recordFile.empty()) {
+      RecordingHeader header;
+      header.seed = Random::seed();
+      auto now = std::chrono::system_clock::now();
+      header.clockStartSeconds = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+      // The recorded run uses the same whole-second clock its replay will.
+      Clock::Pin(std::chrono::system_clock::time_point(std::chrono::seconds(header.clockStartSeconds)));
+      header.settings = settings::All();
+      recorder = std::make_unique<InputRecorder>(options.recordFile, header);
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "rollingball: " << e.what() << '\n';
+    return kExitFatal;
+  }
+  if (script) {
+    script->hooks.setAutopilot = setAutopilot;
+    script->hooks.findWidget = findWidget;
+    script->hooks.screenshot = [](const std::string& file) { return App::Screenshot(file); };
+  }
+
+  s.display = makeDisplay ? makeDisplay(options) : std::make_unique<NullDisplay>(Vec2(options.width, options.height));
+  if (!s.display) {
+    std::cerr << "rollingball: no display could be opened\n";
+    return kExitFatal;
+  }
+  Input::SetScreenSize(s.display->size());
+  if (onStart) onStart();
+
+  // The first scene loads now, so that a broken file ends the start-up with status 1.
+  World& world = World::Get();
+  Scene* scene = world.CreateScene(options.firstScene, SceneManager::BuildIndexOf(options.firstScene));
+  try {
+    if (!SceneManager::Exists(options.firstScene)) {
+      throw DataError("Scenes/" + options.firstScene + ".json: no such scene");
+    }
+    LoadSceneFile(options.firstScene, scene);
+    for (auto& f : world.stages.sceneLoaded) f(scene);
+  } catch (const std::exception& e) {
+    std::cerr << "rollingball: " << e.what() << '\n';
+    log::Error(e.what());
+    s.display.reset();
+    return kExitFatal;
+  }
+
+  int status = RunLoop(s, script, recorder, replay);
+  if (!options.screenshotFile.empty() && !App::Screenshot(options.screenshotFile)) {
+    log::Error("could not write the screenshot " + options.screenshotFile);
+    if (status == kExitDone) status = kExitFatal;
+  }
+  if (onExit) onExit();
+  s.display.reset();
+  return status;
+}
+
+}  // namespace rb

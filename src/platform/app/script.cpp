@@ -1,0 +1,205 @@
+#include "platform/app/script.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/log.h"
+
+namespace rb {
+namespace {
+
+constexpr float kCanvasHeight = 1920;
+constexpr float kDefaultWaitTimeout = 30;
+constexpr float kTapWidgetTimeout = 10;
+
+const char* const kStepNames[] = {"wait", "wait_log", "wait_widget", "tap", "tap_at", "drag",
+                                  "key", "autopilot", "screenshot", "quit"};
+
+std::string StepName(const nlohmann::json& j) {
+  for (const char* name : kStepNames) {
+    if (j.contains(name)) return name;
+  }
+  return "";
+}
+
+Vec2 Point(const nlohmann::json& j) { return {j.at(0).get<float>(), j.at(1).get<float>()}; }
+
+bool IsPoint(const nlohmann::json& j) {
+  return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number();
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner() {
+  logListener_ = log::AddListener([this](LogLevel, std::string_view text) { logLines_.emplace_back(text); });
+}
+
+ScriptRunner::ScriptRunner(ScriptRunner&& o) noexcept
+    : hooks(std::move(o.hooks)), label_(std::move(o.label_)), steps_(std::move(o.steps_)) {
+  logListener_ = log::AddListener([this](LogLevel, std::string_view text) { logLines_.emplace_back(text); });
+}
+
+ScriptRunner::~ScriptRunner() { log::RemoveListener(logListener_); }
+
+ScriptRunner ScriptRunner::Load(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ScriptError(file + ": cannot read the script");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file);
+}
+
+ScriptRunner ScriptRunner::Parse(const std::string& text, const std::string& label) {
+  ScriptRunner runner;
+  runner.label_ = label;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    auto where = label + " line " + std::to_string(number) + ": ";
+    nlohmann::json j;
+    try {
+      j = nlohmann::json::parse(line);
+    } catch (const std::exception& e) {
+      throw ScriptError(where + "not JSON: " + e.what());
+    }
+    std::string name = j.is_object() ? StepName(j) : "";
+    if (name.empty()) throw ScriptError(where + "unknown step " + line);
+    const auto& v = j[name];
+    bool ok = true;
+    if (name == "wait") ok = v.is_number() && v.get<float>() >= 0;
+    if (name == "wait_log" || name == "wait_widget" || name == "tap" || name == "key" || name == "screenshot")
+      ok = v.is_string() && !v.get<std::string>().empty();
+    if (name == "tap_at") ok = IsPoint(v);
+    if (name == "drag") ok = v.is_array() && v.size() == 2 && IsPoint(v[0]) && IsPoint(v[1]);
+    if (name == "autopilot" || name == "quit") ok = v.is_boolean();
+    if (j.contains("timeout") && !j["timeout"].is_number()) ok = false;
+    if (j.contains("seconds") && !j["seconds"].is_number()) ok = false;
+    if (!ok) throw ScriptError(where + "bad value for \"" + name + "\": " + line);
+    runner.steps_.push_back({std::move(j), number});
+  }
+  return runner;
+}
+
+std::string ScriptRunner::Describe(const Step& step) const {
+  return label_ + " line " + std::to_string(step.line) + " " + step.json.dump();
+}
+
+bool ScriptRunner::Fail(const Step& step, const std::string& why) {
+  failure_ = "script step failed: " + Describe(step) + ": " + why;
+  return false;
+}
+
+ScriptRunner::Status ScriptRunner::Next(float dt, Vec2 screen, InputFrame& frame) {
+  frame.mousePosition = pointer_;
+  frame.mouseHeld[0] = pointerDown_;
+  while (current_ < steps_.size()) {
+    Step& step = steps_[current_];
+    if (!failure_.empty()) return Status::Failed;
+    bool done = RunStep(step, dt, screen, frame);
+    if (!failure_.empty()) return Status::Failed;
+    if (StepName(step.json) == "quit" && done) return Status::Quit;
+    if (!done) {
+      ++stepFrame_;
+      return Status::Running;
+    }
+    ++current_;
+    stepTime_ = 0;
+    stepFrame_ = 0;
+    dt = 0;  // the next step starts in this frame but has spent no time yet
+    // Pointer and key steps own their frames; stop here so each gets its own.
+    if (frame.mouseHeld[0] != pointerDown_ || !frame.keysHeld.empty()) return Status::Running;
+  }
+  return Status::Finished;
+}
+
+bool ScriptRunner::RunStep(Step& step, float dt, Vec2 screen, InputFrame& frame) {
+  const auto& j = step.json;
+  const std::string name = StepName(j);
+  stepTime_ += dt;
+  float toPixels = screen.y / kCanvasHeight;
+  float timeout = j.value("timeout", name == "tap" ? kTapWidgetTimeout : kDefaultWaitTimeout);
+
+  if (name == "wait") return stepTime_ >= j["wait"].get<float>();
+  if (name == "quit") return true;
+  if (name == "autopilot") {
+    if (!hooks.setAutopilot) return Fail(step, "the autopilot is not available");
+    hooks.setAutopilot(j["autopilot"].get<bool>());
+    return true;
+  }
+  if (name == "screenshot") {
+    if (!hooks.screenshot || !hooks.screenshot(j["screenshot"].get<std::string>())) {
+      return Fail(step, "the screenshot could not be written");
+    }
+    return true;
+  }
+  if (name == "wait_log") {
+    const std::string text = j["wait_log"].get<std::string>();
+    for (size_t i = logCursor_; i < logLines_.size(); ++i) {
+      if (logLines_[i].find(text) != std::string::npos) {
+        logCursor_ = i + 1;
+        return true;
+      }
+    }
+    if (stepTime_ > timeout) return Fail(step, "timed out");
+    return false;
+  }
+  if (name == "key") {
+    // One frame held, then released.
+    if (stepFrame_ == 0) {
+      frame.keysHeld.insert(j["key"].get<std::string>());
+      return false;
+    }
+    return true;
+  }
+
+  // Pointer steps: move there (no press), press, then release (tap) or move (drag).
+  Vec2 from, to;
+  float seconds = 0;
+  if (name == "wait_widget" || name == "tap") {
+    const std::string path = j[name].get<std::string>();
+    if (stepFrame_ == 0 || name == "wait_widget" || !pointerDown_) {
+      if (!hooks.findWidget) return Fail(step, "widgets cannot be looked up");
+      auto widget = hooks.findWidget(path);
+      bool ready = widget && widget->activeAndInteractable;
+      if (!ready && !pointerDown_) {
+        if (stepTime_ > timeout) return Fail(step, widget ? "widget is not active and interactable" : "no widget at that path");
+        stepFrame_ = -1;  // keep waiting; the tap starts when it is ready
+        return false;
+      }
+      if (name == "wait_widget") return true;
+      from = to = widget->centre;
+    }
+  } else if (name == "tap_at") {
+    from = to = Point(j["tap_at"]);
+  } else {
+    from = Point(j["drag"][0]);
+    to = Point(j["drag"][1]);
+    seconds = j.value("seconds", 0.3f);
+  }
+  if (stepFrame_ == 0) {
+    pointer_ = from * toPixels;
+    pointerDown_ = false;
+    stepTime_ = 0;
+  } else if (stepFrame_ == 1) {
+    pointerDown_ = true;
+    stepTime_ = 0;
+  } else if (name == "drag" && stepTime_ < seconds) {
+    float t = seconds > 0 ? stepTime_ / seconds : 1;
+    pointer_ = (from + (to - from) * math::Clamp01(t)) * toPixels;
+  } else if (name == "drag" && pointer_ != to * toPixels) {
+    pointer_ = to * toPixels;
+  } else {
+    pointerDown_ = false;
+    frame.mousePosition = pointer_;
+    frame.mouseHeld[0] = false;
+    return true;
+  }
+  frame.mousePosition = pointer_;
+  frame.mouseHeld[0] = pointerDown_;
+  return false;
+}
+
+}  // namespace rb
