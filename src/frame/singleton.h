@@ -71,10 +71,8 @@ T* FindInScenes() {
 
 // Creates a new object named `name` in the active scene with a T on it.
 template <class T>
-T* CreateHolderObject(const std::string& name, bool persistent) {
-  rb::GameObject* go = rb::GameObject::Create(name);
-  if (persistent) rb::DontDestroyOnLoad(go);
-  return go->AddComponent<T>();
+T* CreateHolderObject(const std::string& name) {
+  return rb::GameObject::Create(name)->AddComponent<T>();
 }
 
 }  // namespace frame_detail
@@ -88,7 +86,7 @@ class ComponentHolder : public rb::Behaviour {
     if (!instance_) instance_ = frame_detail::FindInScenes<T>();
     if (!instance_) {
       // Registers itself in Awake, which runs while it is added.
-      instance_ = frame_detail::CreateHolderObject<T>(std::string(T::kTypeName), false);
+      instance_ = frame_detail::CreateHolderObject<T>(std::string(T::kTypeName));
     }
     return instance_.get();
   }

@@ -26,14 +26,8 @@ World::World() {
   sceneLoader = [](const std::string& name, Scene* into) { return LoadSceneFile(name, into); };
 }
 
-void World::Guard(const Component* c, const char* hook, const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    log::Error(log::Cat(c ? c->TypeName() : "?", ".", hook, ": ", e.what()));
-  } catch (...) {
-    log::Error(log::Cat(c ? c->TypeName() : "?", ".", hook, ": unknown exception"));
-  }
+void World::ReportHookError(const Component* c, const char* hook, const char* what) {
+  log::Error(log::Cat(c ? c->TypeName() : "?", ".", hook, ": ", what));
 }
 
 // ---- objects and components ---------------------------------------------------

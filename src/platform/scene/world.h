@@ -68,7 +68,17 @@ class World {
 
   // Calls a hook, logging an exception as an error ("Hammer.Update: message") and
   // going on.
-  static void Guard(const Component* c, const char* hook, const std::function<void()>& f);
+  template <class F>
+  static void Guard(const Component* c, const char* hook, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      ReportHookError(c, hook, e.what());
+    } catch (...) {
+      ReportHookError(c, hook, "unknown exception");
+    }
+  }
+  static void ReportHookError(const Component* c, const char* hook, const char* what);
 
   enum class ContactEvent { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
   // Physics: delivers a callback to every enabled component of an active object.
