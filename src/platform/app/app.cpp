@@ -139,6 +139,7 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
 }  // namespace
 
 const AppOptions& App::options() { return State().options; }
+void App::SetOptions(const AppOptions& options) { State().options = options; }
 
 bool App::isEditor() { return !State().options.headless && State().options.target == RuntimeTarget::Debug; }
 

@@ -41,6 +41,8 @@ class App {
   static int Run(const AppOptions& options);
 
   static const AppOptions& options();
+  // Sets the options without running (tests of code that reads them).
+  static void SetOptions(const AppOptions& options);
   static RuntimeTarget target() { return options().target; }
   // The desktop editor: a windowed debug run (mouse input is the editor's input).
   static bool isEditor();
