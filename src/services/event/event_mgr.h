@@ -1,0 +1,32 @@
+// The event bus: screens and gameplay objects talk through it by event name. One bus
+// serves all modes; each mode's launch creates it fresh with the scene.
+#pragma once
+
+#include <any>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frame/singleton.h"
+#include "services/event/event_handler.h"
+
+class EventMgr : public SingletonMono<EventMgr> {
+  RB_COMPONENT(EventMgr)
+
+ public:
+  void init() {}
+  // Appends the handler; adding it twice makes it run twice.
+  void AddListener(const std::string& event_name, event_handler h);
+  // Removes the last occurrence of the handler; the name goes when its list empties.
+  void RemoveListener(const std::string& event_name, const event_handler& h);
+  // Calls the handlers present when the emit starts, in the order they were added.
+  // An exception of a handler propagates and the later handlers are not called.
+  void Emit(const std::string& event_name, const std::any& udata = {});
+  void Clear_Event_handler() { dic.clear(); }
+
+  bool HasEvent(const std::string& event_name) const { return dic.count(event_name) > 0; }
+  size_t HandlerCount(const std::string& event_name) const;
+
+ private:
+  std::map<std::string, std::vector<event_handler>> dic;
+};

@@ -1,0 +1,35 @@
+// Event names per mode, and the payload texts handlers compare with.
+#pragma once
+
+struct EventNameCommon {
+  static constexpr const char* updateProperty = "updateProperty";
+  static constexpr const char* updateBall = "updateBall";
+  static constexpr const char* addLevelReset = "addLevelReset";
+  static constexpr const char* ballDie = "ballDie";
+  static constexpr const char* updateResetBall = "updateResetBall";
+  static constexpr const char* gameRestarte = "gameRestarte";
+  static constexpr const char* gameWin = "gameWin";
+  static constexpr const char* playGetCoinParticle = "PlayGetCoinParticle";
+  static constexpr const char* value_OpenBall = "value_OpenBall";
+  static constexpr const char* value_CloseBall = "value_CloseBall";
+};
+
+struct EventName : EventNameCommon {
+  static constexpr const char* updateSkyBox = "updateSkyBox";
+  static constexpr const char* updateGameProgress = "updateGameProgress";
+  static constexpr const char* updateBanner = "updateBanner";
+  static constexpr const char* value_OpenSky = "value_OpenSky";
+  static constexpr const char* value_CloseSky = "value_CloseSky";
+};
+
+struct EventName_Water : EventNameCommon {
+  static constexpr const char* gameUpdateBall = "gameUpdateBall";
+  static constexpr const char* value_OpenSky = "value_OpenSky";
+  static constexpr const char* value_CloseSky = "value_CloseSky";
+};
+
+struct EventName_Tessel : EventNameCommon {
+  static constexpr const char* updateSkyBox = "updateSkyBox";
+  static constexpr const char* updateGameProgress = "updateGameProgress";
+  static constexpr const char* updateBanner = "updateBanner";
+};
