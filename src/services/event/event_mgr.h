@@ -4,6 +4,7 @@
 
 #include <any>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,7 @@ class EventMgr : public SingletonMono<EventMgr> {
   size_t HandlerCount(const std::string& event_name) const;
 
  private:
-  std::map<std::string, std::vector<event_handler>> dic;
+  // Copy on write: an emit holds the list it started with while handlers change it.
+  using HandlerList = std::vector<event_handler>;
+  std::map<std::string, std::shared_ptr<const HandlerList>> dic;
 };
