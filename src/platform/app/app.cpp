@@ -185,7 +185,11 @@ int App::Run(const AppOptions& options) {
       header.clockStartSeconds = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
       // The recorded run uses the same whole-second clock its replay will.
       Clock::Pin(std::chrono::system_clock::time_point(std::chrono::seconds(header.clockStartSeconds)));
-      header.settings = settings::All();
+      // Secrets (the SDK's cipher settings) never go into a recording.
+      header.settings = nlohmann::json::object();
+      for (auto& [name, value] : settings::All()) {
+        if (name.rfind("sdk.aes.", 0) != 0) header.settings[name] = value;
+      }
       recorder = std::make_unique<InputRecorder>(options.recordFile, header);
     }
   } catch (const std::exception& e) {
