@@ -1,0 +1,111 @@
+#include "services/save/game_local_mgr.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/prefs/store_test_support.h"
+#include "platform/scene/world.h"
+
+namespace {
+
+template <class Mgr>
+class GameLocalMgrTest : public ::testing::Test {
+ protected:
+  GameLocalMgrTest() { Mgr::ResetForTests(); }
+  ~GameLocalMgrTest() override { rb::World::Get().Reset(); }  // before the data folder goes
+  Mgr& mgr() { return Mgr::Instance(); }
+  std::string stored() { return rb::prefs::GetString(Mgr::saveKey(), "(none)"); }
+
+  rb::test::TempDataDir dir_;
+};
+
+// What the first start of each mode stores.
+template <class Mgr>
+struct FirstStart;
+template <>
+struct FirstStart<GameLocalMgr> {
+  static constexpr const char* kKey = "_SaveKey";
+  static constexpr const char* kJson =
+      R"({"DateVersions":1,"Coin":0,"Key":0,"BigBoxValue":0,"BallNum":0,"OutLevel":1,"CurLevel":1,)"
+      R"("ballIndex":0,"ballLockArr":null,"skyBoxLockArr":null,"skyboxIndex":0,"isMusic":true,)"
+      R"("isSound":true,"isShake":true,"TurntableDay":"03/29/2022 15:57:12",)"
+      R"("NoVideoNum":0,"OutTurntableNum":0})";
+};
+template <>
+struct FirstStart<GameLocalMgr_Water> {
+  static constexpr const char* kKey = "Brookrun";
+  static constexpr const char* kJson =
+      R"({"DateVersions":1,"Coin":0,"BigBoxValue":0,"BallNum":5,"OutLevel":1,"CurLevel":1,)"
+      R"("ballIndex":0,"ballLockArr":null,"skyBoxLockArr":null,"skyboxIndex":0,"isMusic":true,)"
+      R"("isSound":true,"isShake":true,"TurntableDay":"03/29/2022 15:57:12",)"
+      R"("NoVideoNum":0,"OutTurntableNum":0})";
+};
+template <>
+struct FirstStart<GameLocalMgr_Tessel> {
+  static constexpr const char* kKey = "Tessel";
+  static constexpr const char* kJson = FirstStart<GameLocalMgr>::kJson;
+};
+
+template <class Mgr>
+concept HasKeyProperty = requires(Mgr& m) {
+  m.Key();
+};
+static_assert(HasKeyProperty<GameLocalMgr> && HasKeyProperty<GameLocalMgr_Tessel>);
+static_assert(!HasKeyProperty<GameLocalMgr_Water>, "VozedOvud keeps no keys");
+
+using Managers = ::testing::Types<GameLocalMgr, GameLocalMgr_Water, GameLocalMgr_Tessel>;
+TYPED_TEST_SUITE(GameLocalMgrTest, Managers);
+
+TYPED_TEST(GameLocalMgrTest, FirstStartStoresTheNewPlayersRecord) {
+  this->mgr().GetFromLocal();
+  EXPECT_EQ(rb::prefs::DumpJson(),
+            nlohmann::json({{FirstStart<TypeParam>::kKey, FirstStart<TypeParam>::kJson}}).dump());
+}
+
+TYPED_TEST(GameLocalMgrTest, AStoredRecordIsLoadedAndWrittenBackInNormalForm) {
+  rb::prefs::SetString(this->mgr().saveKey(), R"({ "Coin" : 40, "OutLevel": 7, "extra": 1 })");
+  this->mgr().GetFromLocal();
+  EXPECT_EQ(this->mgr().Coin(), 40);
+  EXPECT_EQ(this->mgr().OutLevel(), 7);
+  EXPECT_FALSE(this->mgr().isMusic());  // no member: music off
+  EXPECT_EQ(this->stored(), this->mgr().SerializeObjectSaveData());
+  EXPECT_TRUE(this->stored().starts_with(R"({"DateVersions":0,"Coin":40,)")) << this->stored();
+}
+
+TYPED_TEST(GameLocalMgrTest, PropertiesChangeTheRecordInMemoryUntilSaved) {
+  this->mgr().GetFromLocal();
+  const std::string first = this->stored();
+  this->mgr().setCoin(12);
+  this->mgr().setBallLockArr("True,False");
+  this->mgr().saveData().isShake = false;
+  EXPECT_EQ(this->stored(), first);
+  this->mgr().SaveToLocal();
+  this->mgr().DeserializeFormJson("{}");
+  EXPECT_EQ(this->mgr().Coin(), 0);
+  this->mgr().GetFromLocal();
+  EXPECT_EQ(this->mgr().Coin(), 12);
+  EXPECT_EQ(this->mgr().ballLockArr(), "True,False");
+  EXPECT_FALSE(this->mgr().isShake());
+}
+
+class UnreadableSaveTest : public GameLocalMgrTest<GameLocalMgr>,
+                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableSaveTest, StartsFromANewRecordAndKeepsTheTextUnderTheBackupKey) {
+  rb::prefs::SetString("_SaveKey", GetParam());
+  rb::test::LogCapture log;
+  mgr().GetFromLocal();
+
+  EXPECT_EQ(stored(), FirstStart<GameLocalMgr>::kJson);
+  EXPECT_EQ(rb::prefs::GetString("_SaveKey.corrupt"), GetParam());
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_TRUE(log.errors()[0].starts_with("save record \"_SaveKey\" cannot be read (")) << log.errors()[0];
+  EXPECT_NE(log.errors()[0].find("kept under \"_SaveKey.corrupt\""), std::string::npos) << log.errors()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, UnreadableSaveTest,
+                         ::testing::Values("[]", R"({"Coin":"many"})", R"({"isMusic":1})",
+                                           R"({"Coin":12,"OutLev)"));
+
+}  // namespace
