@@ -5,12 +5,14 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/app/modules.h"
 #include "platform/app/recording.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
+#include "platform/prefs/prefs.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_file.h"
 #include "platform/scene/world.h"
@@ -202,6 +204,14 @@ int App::Run(const AppOptions& options) {
     script->hooks.screenshot = [](const std::string& file) { return App::Screenshot(file); };
   }
 
+  app::InstallModules();
+  try {
+    prefs::Open();  // a data folder in use by another process ends the start-up here
+  } catch (const std::exception& e) {
+    std::cerr << "rollingball: " << e.what() << '\n';
+    return kExitFatal;
+  }
+
   s.display = makeDisplay ? makeDisplay(options) : std::make_unique<NullDisplay>(Vec2(options.width, options.height));
   if (!s.display) {
     std::cerr << "rollingball: no display could be opened\n";
@@ -232,6 +242,10 @@ int App::Run(const AppOptions& options) {
     if (status == kExitDone) status = kExitFatal;
   }
   if (onExit) onExit();
+  // Everything of the scenes goes first: managers save on destruction.
+  world.Reset();
+  if (options.dumpPrefs) std::cout << prefs::DumpJson() << std::endl;
+  prefs::Close();
   s.display.reset();
   return status;
 }
