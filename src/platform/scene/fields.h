@@ -48,4 +48,21 @@ class FieldVisitor {
   template <class T> void Field(const char* name, std::vector<Ref<T>>& refs);
 };
 
+// A visitor of the reference fields only (value fields are passed over).
+class RefFieldVisitor : public FieldVisitor {
+ public:
+  using FieldVisitor::Field;
+  void Field(const char*, bool&) override {}
+  void Field(const char*, int&) override {}
+  void Field(const char*, float&) override {}
+  void Field(const char*, std::string&) override {}
+  void Field(const char*, Vec2&) override {}
+  void Field(const char*, Vec3&) override {}
+  void Field(const char*, Color&) override {}
+  void Field(const char*, std::vector<int>&) override {}
+  void Field(const char*, std::vector<float>&) override {}
+  void Field(const char*, std::vector<std::string>&) override {}
+  void Field(const char*, std::vector<Vec3>&) override {}
+};
+
 }  // namespace rb

@@ -158,22 +158,11 @@ class ReadVisitor final : public FieldVisitor {
 };
 
 // Second pass: points reference fields at objects of the same file by path.
-class RefVisitor final : public FieldVisitor {
+class RefVisitor final : public RefFieldVisitor {
  public:
   using Resolve = std::function<GameObject*(const std::string&)>;
   RefVisitor(const json& obj, std::string where, Resolve resolve)
       : obj_(obj), where_(std::move(where)), resolve_(std::move(resolve)) {}
-  void Field(const char*, bool&) override {}
-  void Field(const char*, int&) override {}
-  void Field(const char*, float&) override {}
-  void Field(const char*, std::string&) override {}
-  void Field(const char*, Vec2&) override {}
-  void Field(const char*, Vec3&) override {}
-  void Field(const char*, Color&) override {}
-  void Field(const char*, std::vector<int>&) override {}
-  void Field(const char*, std::vector<float>&) override {}
-  void Field(const char*, std::vector<std::string>&) override {}
-  void Field(const char*, std::vector<Vec3>&) override {}
   void Field(const char* n, RefField& ref) override {
     auto it = obj_.find(n);
     if (it == obj_.end() || it->is_null()) return;

@@ -61,10 +61,15 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> component) {
   go->components_.push_back(std::move(component));
   updateList_.push_back(c);
   updateOrders_.push_back(c->order_);
-  if (!go->activeInHierarchy_) return;  // creation waits for the first activation
-  c->awoken_ = true;
-  Guard(c, "Awake", [&] { c->Awake(); });
-  if (c->IsAlive() && c->enabled_ && !c->enabledState_ && go->activeInHierarchy_) {
+  if (go->activeInHierarchy_) BringUp(c);  // else creation waits for the first activation
+}
+
+void World::BringUp(Component* c) {
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    Guard(c, "Awake", [&] { c->Awake(); });
+  }
+  if (c->IsAlive() && c->enabled_ && !c->enabledState_ && c->owner_->activeInHierarchy_) {
     c->enabledState_ = true;
     Guard(c, "OnEnable", [&] { c->OnEnable(); });
     if (!c->started_) pendingStart_.push_back(c);
@@ -77,13 +82,7 @@ void World::SetEnabled(Component* c, bool on) {
   GameObject* go = c->owner_;
   if (!go || !go->activeInHierarchy_) return;
   if (on && !c->enabledState_) {
-    if (!c->awoken_) {
-      c->awoken_ = true;
-      Guard(c, "Awake", [&] { c->Awake(); });
-    }
-    c->enabledState_ = true;
-    Guard(c, "OnEnable", [&] { c->OnEnable(); });
-    if (!c->started_) pendingStart_.push_back(c);
+    BringUp(c);
   } else if (!on && c->enabledState_) {
     c->enabledState_ = false;
     Guard(c, "OnDisable", [&] { c->OnDisable(); });
@@ -102,15 +101,7 @@ void World::RunAwakeEnable(GameObject* go) {
     Component* c = go->components_[i].get();
     if (!go->activeInHierarchy_) return;
     if (!c->IsAlive() || c->destroyMarked_) continue;
-    if (!c->awoken_) {
-      c->awoken_ = true;
-      Guard(c, "Awake", [&] { c->Awake(); });
-    }
-    if (c->IsAlive() && c->enabled_ && !c->enabledState_ && go->activeInHierarchy_) {
-      c->enabledState_ = true;
-      Guard(c, "OnEnable", [&] { c->OnEnable(); });
-      if (!c->started_) pendingStart_.push_back(c);
-    }
+    BringUp(c);
   }
   for (size_t i = 0; i < go->transform_->children_.size(); ++i) {
     RunAwakeEnable(go->transform_->children_[i].get());
@@ -270,20 +261,9 @@ void World::CompactUpdateList() {
 namespace {
 
 // Re-points reference fields of a copied tree from the original's objects to the copy's.
-class RemapVisitor final : public FieldVisitor {
+class RemapVisitor final : public RefFieldVisitor {
  public:
   explicit RemapVisitor(const std::unordered_map<const Object*, GameObject*>& map) : map_(map) {}
-  void Field(const char*, bool&) override {}
-  void Field(const char*, int&) override {}
-  void Field(const char*, float&) override {}
-  void Field(const char*, std::string&) override {}
-  void Field(const char*, Vec2&) override {}
-  void Field(const char*, Vec3&) override {}
-  void Field(const char*, Color&) override {}
-  void Field(const char*, std::vector<int>&) override {}
-  void Field(const char*, std::vector<float>&) override {}
-  void Field(const char*, std::vector<std::string>&) override {}
-  void Field(const char*, std::vector<Vec3>&) override {}
   void Field(const char*, RefField& ref) override {
     auto it = map_.find(ref.Get());
     if (it != map_.end()) ref.Set(it->second);

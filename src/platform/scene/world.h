@@ -118,6 +118,8 @@ class World {
   bool Waiting(RoutineEntry& entry, bool endOfFrame);
   void RefreshActive(GameObject* object, bool parentActive);
   void RunAwakeEnable(GameObject* object);
+  // Runs a pending creation hook, then the activation hook when due.
+  void BringUp(Component* c);
   void RunDisable(GameObject* object);
   void DestroyTree(GameObject* object);
   void UnloadScene(Scene* scene);
