@@ -1,0 +1,61 @@
+#include "platform/audio/audio_clip.h"
+
+#include <SDL2/SDL_mixer.h>
+
+#include <map>
+
+#include "platform/audio/mixer.h"
+#include "platform/content/resources.h"
+#include "platform/core/log.h"
+
+namespace rb {
+namespace {
+
+std::shared_ptr<const AudioClip> Decode(SDL_RWops* data, const std::string& name, const std::string& where) {
+  if (!data) {
+    log::Error(where + ": cannot read the sound: " + SDL_GetError());
+    return nullptr;
+  }
+  if (!audio::mixer::EnsureOpen()) {
+    SDL_RWclose(data);
+    return nullptr;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(data, 1);
+  if (!chunk) {
+    log::Error(where + ": cannot decode the sound: " + Mix_GetError());
+    return nullptr;
+  }
+  return std::make_shared<const AudioClip>(chunk, name);
+}
+
+std::string BaseName(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+AudioClip::AudioClip(Mix_Chunk* chunk, std::string name)
+    : chunk_(chunk), name_(std::move(name)), length_(audio::mixer::Seconds(*chunk)) {}
+
+// SDL_mixer halts every channel still playing a chunk before freeing it.
+AudioClip::~AudioClip() { Mix_FreeChunk(chunk_); }
+
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
+  auto file = resources::FindFile(path, {".wav", ".ogg"});
+  if (!file) {
+    log::Error("Resources/" + path + ": no .wav or .ogg sound");
+    return nullptr;
+  }
+  // Keyed by the file, so another content root never sees a stale entry.
+  static std::map<std::string, std::shared_ptr<const AudioClip>> cache;
+  auto& slot = cache[*file];
+  if (!slot) slot = Decode(SDL_RWFromFile(file->c_str(), "rb"), BaseName(path), *file);
+  return slot;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromMemory(const std::vector<unsigned char>& bytes, const std::string& name) {
+  return Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name, name);
+}
+
+}  // namespace rb

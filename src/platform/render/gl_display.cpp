@@ -1,0 +1,149 @@
+#include "platform/render/gl_display.h"
+
+#include <epoxy/gl.h>
+
+#include <stdexcept>
+
+#include "platform/core/log.h"
+#include "platform/render/png_writer.h"
+
+namespace rb::render {
+namespace {
+
+GlDisplay* g_current = nullptr;
+
+}  // namespace
+
+std::unique_ptr<GlDisplay> GlDisplay::Open(Kind kind, int width, int height, std::string& error) {
+  const bool window = kind == Kind::Window;
+  if (window) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // the environment's choice again
+  } else {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  }
+  std::unique_ptr<GlDisplay> d(new GlDisplay(kind, width, height));
+  const Uint32 systems = SDL_INIT_VIDEO | (window ? SDL_INIT_GAMECONTROLLER : 0);
+  if (SDL_InitSubSystem(systems) != 0) {
+    error = std::string("SDL video: ") + SDL_GetError();
+    return nullptr;
+  }
+  d->systems_ = systems;
+  d->input_ = std::make_unique<SdlInput>();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // frames are drawn into the frame target
+  const Uint32 flags = SDL_WINDOW_OPENGL | (window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+  d->window_ = SDL_CreateWindow("Rolling Ball", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!d->window_) {
+    error = std::string("window: ") + SDL_GetError();
+    return nullptr;
+  }
+  d->context_ = SDL_GL_CreateContext(d->window_);
+  if (!d->context_) {
+    error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (epoxy_gl_version() < 33) {
+    error = "OpenGL 3.3 is not available (the context offers " + std::to_string(epoxy_gl_version()) + ")";
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(0);  // the app paces the frames
+  try {
+    d->renderer_ = std::make_unique<Renderer>();
+  } catch (const std::exception& e) {
+    error = e.what();
+    return nullptr;
+  }
+  log::Info(log::Cat("OpenGL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
+                     reinterpret_cast<const char*>(glGetString(GL_RENDERER)), window ? "" : " (offscreen)"));
+  g_current = d.get();
+  return d;
+}
+
+GlDisplay::~GlDisplay() {
+  if (g_current == this) g_current = nullptr;
+  if (context_) {
+    SDL_GL_MakeCurrent(window_, context_);
+    renderer_.reset();
+    SDL_GL_DeleteContext(context_);
+  }
+  if (window_) SDL_DestroyWindow(window_);
+  input_.reset();
+  if (systems_) SDL_QuitSubSystem(systems_);
+}
+
+GlDisplay* GlDisplay::current() { return g_current; }
+
+Vec2 GlDisplay::size() const {
+  if (kind_ == Kind::Offscreen) return Vec2(width_, height_);
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return Vec2(w, h);
+}
+
+bool GlDisplay::Poll(InputFrame& frame) {
+  bool open = true;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) open = false;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat && kind_ == Kind::Window) {
+      ToggleFullscreen();
+    }
+    input_->Handle(e, Vec2(w, h));
+  }
+  input_->Fill(frame);
+  return open;
+}
+
+bool GlDisplay::minimized() const {
+  return kind_ == Kind::Window && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void GlDisplay::WaitForEvents() { SDL_WaitEventTimeout(nullptr, 250); }
+
+void GlDisplay::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void GlDisplay::RenderStage() {
+  stale_ = true;
+  if (kind_ == Kind::Window) Draw();
+}
+
+void GlDisplay::Draw() {
+  SDL_GL_MakeCurrent(window_, context_);
+  Vec2 s = size();
+  if (s.x <= 0 || s.y <= 0) return;  // a minimised window has no pixels
+  try {
+    renderer_->RenderFrame(static_cast<int>(s.x), static_cast<int>(s.y));
+  } catch (const std::exception& e) {
+    log::Error(std::string("rendering: ") + e.what());
+  }
+  stale_ = false;
+}
+
+void GlDisplay::Present() {
+  if (kind_ != Kind::Window) return;
+  const Vec2 s = size();
+  renderer_->target().BlitToWindow(static_cast<int>(s.x), static_cast<int>(s.y));
+  SDL_GL_SwapWindow(window_);
+}
+
+std::vector<unsigned char> GlDisplay::ReadPixels() {
+  SDL_GL_MakeCurrent(window_, context_);
+  if (stale_) Draw();
+  return renderer_->target().Read();
+}
+
+bool GlDisplay::Screenshot(const std::string& file) {
+  auto pixels = ReadPixels();
+  const FrameTarget& t = renderer_->target();
+  return WritePng(file, t.width(), t.height(), pixels);
+}
+
+}  // namespace rb::render

@@ -1,0 +1,59 @@
+// The displays the renderer draws on: the desktop window (portrait, resizable, F11
+// toggles fullscreen) and the offscreen target of headless runs (SDL's offscreen video
+// driver: EGL on Mesa), both with an OpenGL 3.3 core context and the same renderer.
+//
+// The window draws every frame in the frame's render stage. The offscreen display
+// draws only when a picture is asked for (a screenshot): nothing else looks at it,
+// and the world has not changed since the frame's render stage.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/app/display.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sdl_input.h"
+
+namespace rb::render {
+
+class GlDisplay final : public Display {
+ public:
+  enum class Kind { Window, Offscreen };
+  // Nullptr with the reason in `error` when no window or GL context can be made.
+  static std::unique_ptr<GlDisplay> Open(Kind kind, int width, int height, std::string& error);
+  ~GlDisplay() override;
+
+  Vec2 size() const override;
+  bool Poll(InputFrame& frame) override;
+  bool minimized() const override;
+  void WaitForEvents() override;
+  void Present() override;
+  bool Screenshot(const std::string& file) override;
+
+  // The frame's render stage.
+  void RenderStage();
+  // Draws the current world now.
+  void Draw();
+  // The last drawn picture, RGBA rows bottom first.
+  std::vector<unsigned char> ReadPixels();
+
+  // The open display, for the render stage; nullptr when there is none.
+  static GlDisplay* current();
+
+ private:
+  GlDisplay(Kind kind, int width, int height) : kind_(kind), width_(width), height_(height) {}
+  void ToggleFullscreen();
+
+  Kind kind_;
+  int width_, height_;  // offscreen: the target's fixed size
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  Uint32 systems_ = 0;  // SDL subsystems this display started
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<SdlInput> input_;  // goes before SDL's subsystems do
+  bool stale_ = true;  // the world changed since the last Draw
+};
+
+}  // namespace rb::render

@@ -1,0 +1,49 @@
+// What a surface looks like: colour, texture, glow, transparency; and, for sky
+// materials, the six faces or the colours of a vertical gradient.
+//
+// Material files are JSON objects in the resources ("Skys/Sky_1.mat.json"):
+//   {"color": "#ffcc00", "texture": "Textures/Wood", "emission": "#000000",
+//    "transparent": false, "twoSided": false}
+//   {"skyTop": "#2a6fd0", "skyHorizon": "#bfe4ff", "skyBottom": "#f4f8ff"}
+//   {"skyFaces": ["Sky/Right", "Sky/Left", "Sky/Up", "Sky/Down", "Sky/Front", "Sky/Back"]}
+// Colours as in scene files: "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)].
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/scene/fields.h"
+
+namespace rb {
+
+struct Material {
+  Color color = Color::White();
+  // Resource path of a PNG, without extension; empty: none.
+  std::string texture;
+  // Light of its own, added after lighting (alpha unused).
+  Color emission = Color::Black();
+  // Blended by the colour's and texture's alpha and drawn after the opaque surfaces.
+  bool transparent = false;
+  // Both sides are drawn and lit (flat cards, the inside of open shapes).
+  bool twoSided = false;
+
+  // Sky materials. Six faces seen from inside, in the order +x, -x, +y, -y, +z, -z;
+  // without them the sky is the gradient bottom -> horizon -> top.
+  std::vector<std::string> skyFaces;
+  Color skyTop{0.25f, 0.55f, 0.95f, 1};
+  Color skyHorizon{0.78f, 0.9f, 1, 1};
+  Color skyBottom{0.95f, 0.97f, 1, 1};
+
+  // The surface fields, for components that carry a material inline.
+  void SurfaceFields(FieldVisitor& v);
+};
+
+// Parses a material file's text; `label` names it in errors. Throws DataError.
+Material ParseMaterial(const std::string& text, const std::string& label);
+// The material file at <content>/Resources/<path>.mat.json, parsed once and shared;
+// nullptr (and a logged error) when it is missing or broken.
+std::shared_ptr<const Material> LoadMaterial(const std::string& path);
+
+}  // namespace rb

@@ -1,0 +1,142 @@
+#include "platform/render/scene_renderer.h"
+
+#include <algorithm>
+
+#include "platform/render/camera.h"
+#include "platform/render/component_list.h"
+#include "platform/render/frame_target.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/shader_sources.h"
+#include "platform/scene/game_object.h"
+
+namespace rb::render {
+namespace {
+
+// How far ahead of the camera the shadowed square is centred, as a share of its size:
+// the chase camera looks down at the ball a few metres ahead.
+constexpr float kShadowLookAhead = 0.4f;
+
+Vec3 Rgb(const Color& c, float scale = 1) { return Vec3(c.r, c.g, c.b) * scale; }
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(GlProgram& flat, TextureCache& textures)
+    : textures_(textures),
+      lit_(shaders::kLitVertex, shaders::kLitFragment, "lit"),
+      depth_(shaders::kDepthVertex, shaders::kDepthFragment, "shadow depth"),
+      particles_(flat, textures) {}
+
+void SceneRenderer::Collect(const Mat4& view, const Mat4& viewProjection) {
+  opaque_.clear();
+  transparent_.clear();
+  const Frustum frustum(viewProjection);
+  for (MeshRenderer* r : ComponentList<MeshRenderer>::Active()) {
+    auto data = r->mesh();
+    if (!data || data->triangles.empty()) continue;
+    const GpuMesh& mesh = meshes_.Get(data);
+    Mat4 model = r->transform().localToWorldMatrix();
+    Sphere bounds = Transformed(mesh.bounds(), model);
+    float depth = -(view * Vec4(bounds.centre, 1)).z;
+    bool visible = frustum.Touches(bounds);
+    if (r->material.transparent && !visible) continue;  // transparent surfaces cast no shadow
+    (r->material.transparent ? transparent_ : opaque_).push_back({r, &mesh, model, bounds, depth, visible});
+  }
+}
+
+void SceneRenderer::ShadowPass(const Mat4& lightViewProjection) {
+  shadow_.BeginPass();
+  depth_.Use();
+  depth_.Set("uLightViewProj", lightViewProjection);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  // Pushes the stored depth back a little against self-shadowing stripes.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2, 4);
+  const Frustum light(lightViewProjection);
+  for (const Draw& d : opaque_) {
+    if (!d.renderer->castShadows || !light.Touches(d.bounds)) continue;
+    depth_.Set("uModel", d.model);
+    d.mesh->Draw();
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::Surfaces(const std::vector<Draw>& draws) {
+  for (const Draw& d : draws) {
+    if (!d.visible) continue;
+    const Material& m = d.renderer->material;
+    lit_.Set("uModel", d.model);
+    lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(d.model)));
+    lit_.Set("uColor", m.color);
+    lit_.Set("uEmission", Rgb(m.emission));
+    lit_.Set("uReceiveShadows", shadowsOn_ && d.renderer->receiveShadows ? 1 : 0);
+    lit_.Set("uTwoSided", m.twoSided ? 1 : 0);
+    if (m.twoSided) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    // A mirroring scale turns the winding around; so does our left-handed view (CW).
+    glFrontFace(glm::determinant(glm::mat3(d.model)) < 0 ? GL_CCW : GL_CW);
+    const GpuTexture* picture = m.texture.empty() ? nullptr : textures_.Get(m.texture, TextureUse::Surface);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture ? picture->id : textures_.White().id);
+    d.mesh->Draw();
+  }
+}
+
+void SceneRenderer::Render(const Camera& camera, FrameTarget& target) {
+  const Vec2 size(target.width(), target.height());
+  const float aspect = size.y > 0 ? size.x / size.y : 1.0f;
+  const Mat4 view = camera.ViewMatrix();
+  const Mat4 viewProjection = camera.ProjectionMatrix(aspect) * view;
+  Collect(view, viewProjection);
+
+  const Light* light = Light::main();
+  shadowsOn_ = light && light->shadows && light->shadowStrength > 0 && !opaque_.empty();
+  Mat4 lightViewProjection(1.0f);
+  if (shadowsOn_) {
+    const Transform& eye = camera.transform();
+    Vec3 centre = eye.position() + eye.forward() * (light->shadowDistance * kShadowLookAhead);
+    lightViewProjection = ShadowMap::LightViewProjection(light->transform().forward(), centre, light->shadowDistance);
+    ShadowPass(lightViewProjection);
+    target.Bind(target.width(), target.height());
+  }
+
+  const Color& bg = camera.backgroundColor;
+  glClearColor(bg.r, bg.g, bg.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  auto sky = RenderSettings::skybox();
+  if (camera.clearFlags == CameraClear::Skybox && sky) sky_.Draw(camera, aspect, *sky, textures_);
+
+  lit_.Use();
+  lit_.Set("uViewProj", viewProjection);
+  lit_.Set("uLightViewProj", lightViewProjection);
+  lit_.Set("uLightDirection", light ? light->transform().forward() : math::kForward);
+  lit_.Set("uLightColor", light ? Rgb(light->color, light->intensity) : Vec3(0));
+  lit_.Set("uAmbient", Rgb(RenderSettings::ambientLight()));
+  lit_.Set("uShadowStrength", shadowsOn_ ? light->shadowStrength : 0.0f);
+  lit_.Set("uTexture", 0);
+  lit_.Set("uShadowMap", 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadow_.texture());
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+
+  glDisable(GL_BLEND);
+  Surfaces(opaque_);
+  std::sort(transparent_.begin(), transparent_.end(), [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  Surfaces(transparent_);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+
+  particles_.Draw(camera, viewProjection);
+  meshes_.Sweep();
+}
+
+}  // namespace rb::render

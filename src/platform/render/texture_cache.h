@@ -1,0 +1,44 @@
+// Textures from the resources' PNG files (stb_image), loaded once per path, plus the
+// few the renderer makes itself. Needs a current GL context.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rb::render {
+
+struct GpuTexture {
+  GLuint id = 0;
+  int width = 0, height = 0;
+};
+
+enum class TextureUse { Surface, Interface };
+
+class TextureCache {
+ public:
+  TextureCache();
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The texture at the resource path ("UGUI/UI_Images/Public/KeyOn"); surfaces repeat
+  // and are mipmapped, interface pictures are clamped at their edges. Nullptr (and one
+  // logged error per path) when there is no such picture.
+  const GpuTexture* Get(const std::string& path, TextureUse use);
+  // Six faces (+x, -x, +y, -y, +z, -z); nullptr when one is missing.
+  const GpuTexture* Cube(const std::vector<std::string>& faces);
+  const GpuTexture& White() const { return white_; }
+  // A soft round dot, the default particle.
+  const GpuTexture& Dot() const { return dot_; }
+
+ private:
+  std::map<std::pair<std::string, TextureUse>, GpuTexture> textures_;
+  std::map<std::vector<std::string>, GpuTexture> cubes_;
+  GpuTexture white_, dot_;
+};
+
+}  // namespace rb::render

@@ -1,0 +1,193 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/scene_file.h"
+#include "render_fixture.h"
+
+namespace rb::render_test {
+namespace {
+
+using ScenePixels = RenderTest;
+
+constexpr int kCx = kWidth / 2, kCy = kHeight / 2;
+
+MeshRenderer* AddBox(const Vec3& position, const Color& color, const Vec3& size = {1, 1, 1}) {
+  auto* go = GameObject::Create("Box");
+  go->transform().setPosition(position);
+  auto* r = go->AddComponent<MeshRenderer>();
+  r->primitive = "Box";
+  r->params.size = size;
+  r->material.color = color;
+  return r;
+}
+
+TEST_F(ScenePixels, ClearsToTheCameraBackground) {
+  AddCamera({0, 0, 0}, {0.2f, 0.4f, 0.6f, 1});
+  Draw();
+  for (auto [x, y] : {std::pair{0, 0}, {kCx, kCy}, {kWidth - 1, kHeight - 1}}) {
+    EXPECT_TRUE(Near(Pixel(x, y), {51, 102, 153})) << Pixel(x, y) << " at " << x << ", " << y;
+  }
+}
+
+TEST_F(ScenePixels, NothingLooksAtTheSceneShowsBlack) {
+  AddBox({0, 0, 5}, {1, 0, 0, 1});
+  Draw();
+  EXPECT_EQ(Pixel(kCx, kCy), Rgb(0, 0, 0));
+}
+
+TEST_F(ScenePixels, SurfaceColourFromItsMaterial) {
+  WritePicture("RenderTest/Green", 4, 4, {0, 1, 0, 1});
+  struct Case {
+    const char* name;
+    Material material;
+    Rgb expected;
+  };
+  Material plain, textured, glowing, seeThrough;
+  plain.color = {1, 0, 0, 1};
+  textured.texture = "RenderTest/Green";
+  glowing.color = Color::Black();
+  glowing.emission = {0, 0, 0.5f, 1};
+  seeThrough.color = {1, 1, 1, 0.5f};
+  seeThrough.transparent = true;
+  for (const Case& c : {Case{"plain", plain, {255, 0, 0}}, Case{"textured", textured, {0, 255, 0}},
+                        Case{"emission", glowing, {0, 0, 128}}, Case{"transparent", seeThrough, {128, 128, 128}}}) {
+    World::Get().Reset();
+    AddCamera();
+    AddBox({0, 0, 5}, Color::White())->material = c.material;
+    Draw();
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), c.expected)) << c.name << ": " << Pixel(kCx, kCy);
+    EXPECT_EQ(Pixel(5, 5), Rgb(0, 0, 0)) << c.name;
+  }
+}
+
+TEST_F(ScenePixels, WorldIsLeftHandedWithYUp) {
+  // The camera looks along +z: +x shows on the right, +y at the top.
+  struct Case {
+    Vec3 position;
+    int x0, y0, x1, y1;  // the screen half where the box must show
+  };
+  for (const Case& c : {Case{{2, 0, 8}, kCx, 0, kWidth, kHeight}, Case{{-2, 0, 8}, 0, 0, kCx, kHeight},
+                        Case{{0, 3, 8}, 0, kCy, kWidth, kHeight}, Case{{0, -3, 8}, 0, 0, kWidth, kCy}}) {
+    World::Get().Reset();
+    AddCamera();
+    AddBox(c.position, {1, 0, 0, 1});
+    Draw();
+    int inside = CountDiffering(c.x0, c.y0, c.x1, c.y1, {0, 0, 0});
+    int all = CountDiffering(0, 0, kWidth, kHeight, {0, 0, 0});
+    EXPECT_GT(inside, 100) << c.position.x << ", " << c.position.y;
+    EXPECT_EQ(inside, all) << c.position.x << ", " << c.position.y;
+  }
+}
+
+TEST_F(ScenePixels, PositiveYawTurnsTheViewTowardPlusX) {
+  AddCamera()->transform().setEulerAngles({0, 90, 0});
+  AddBox({5, 0, 0}, {0, 1, 0, 1});
+  AddBox({0, 0, 5}, {1, 0, 0, 1});
+  Draw();
+  EXPECT_EQ(Pixel(kCx, kCy), Rgb(0, 255, 0));
+}
+
+TEST_F(ScenePixels, FieldOfViewSetPerFrameScalesTheView) {
+  Camera* camera = AddCamera();
+  AddBox({0, 0, 10}, {1, 0, 0, 1});
+  std::vector<int> covered;
+  for (float fov : {30.0f, 60.0f, 90.0f}) {
+    camera->fieldOfView = fov;
+    Draw();
+    covered.push_back(CountDiffering(0, 0, kWidth, kHeight, {0, 0, 0}));
+  }
+  EXPECT_GT(covered[0], covered[1]);
+  EXPECT_GT(covered[1], covered[2]);
+  // The area goes with the square of tan(fov / 2).
+  const float expected = std::pow(std::tan(30 * math::kDeg2Rad) / std::tan(15 * math::kDeg2Rad), 2);
+  EXPECT_NEAR(static_cast<float>(covered[0]) / static_cast<float>(covered[1]), expected, expected * 0.05f);
+}
+
+TEST_F(ScenePixels, BackFacesOfGeneratedMeshesAreCulled) {
+  // A triangle given in a template file, once facing the camera and once away from it.
+  for (bool facing : {true, false}) {
+    World::Get().Reset();
+    ClearTemplates();
+    AddCamera();
+    nlohmann::json doc = {{"name", "Card"},
+                          {"position", {0, 0, 5}},
+                          {"components",
+                           {{{"type", "MeshRenderer"},
+                             {"vertices", {{-2, -2, 0}, facing ? nlohmann::json{0, 3, 0} : nlohmann::json{2, -2, 0},
+                                           facing ? nlohmann::json{2, -2, 0} : nlohmann::json{0, 3, 0}}},
+                             {"triangles", {0, 1, 2}},
+                             {"color", "#ff0000"}}}}};
+    const GameObject* card = BuildTemplate(doc, "Card.prefab.json");
+    ASSERT_TRUE(card);
+    Instantiate(card);
+    Draw();
+    EXPECT_EQ(Pixel(kCx, kCy), facing ? Rgb(255, 0, 0) : Rgb(0, 0, 0)) << (facing ? "facing" : "away");
+  }
+  ClearTemplates();
+}
+
+TEST_F(ScenePixels, SkyGradientByViewDirection) {
+  auto sky = std::make_shared<Material>();
+  sky->skyTop = {0, 0, 1, 1};
+  sky->skyHorizon = {0, 1, 0, 1};
+  sky->skyBottom = {1, 0, 0, 1};
+  RenderSettings::setSkybox(sky);
+  Camera* camera = AddCamera();
+  camera->clearFlags = CameraClear::Skybox;
+  struct Case {
+    float pitch;
+    Rgb centre;
+  };
+  for (const Case& c : {Case{-90, {0, 0, 255}}, Case{0, {0, 255, 0}}, Case{90, {255, 0, 0}}}) {
+    camera->transform().setEulerAngles({c.pitch, 0, 0});
+    Draw();
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), c.centre, 6)) << "pitch " << c.pitch << ": " << Pixel(kCx, kCy);
+  }
+  camera->clearFlags = CameraClear::SolidColor;
+  Draw();
+  EXPECT_EQ(Pixel(kCx, kCy), Rgb(0, 0, 0));
+}
+
+TEST_F(ScenePixels, DirectionalLightCastsShadows) {
+  RenderSettings::setAmbientLight({0.2f, 0.2f, 0.2f, 1});
+  auto* sun = GameObject::Create("Sun");
+  sun->transform().setEulerAngles({90, 0, 0});  // shining straight down
+  auto* light = sun->AddComponent<Light>();
+  light->intensity = 0.6f;
+  light->shadowStrength = 1;
+  Camera* camera = AddCamera({0, 3, -5});
+  camera->transform().setEulerAngles({20, 0, 0});
+  AddBox({0, 0, 8}, Color::White(), {20, 0.1f, 30});  // the ground
+  AddBox({3, 12, 8}, Color::White());                 // over (3, 0, 8), above the view
+  Draw();
+  auto at = [&](const Vec3& world) {
+    Vec3 s = camera->WorldToScreenPoint(world, {kWidth, kHeight});
+    return Pixel(static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  Rgb shaded = at({3, 0.05f, 8}), lit = at({-3, 0.05f, 8});
+  EXPECT_TRUE(Near(lit, {204, 204, 204}, 6)) << lit;
+  EXPECT_TRUE(Near(shaded, {51, 51, 51}, 6)) << shaded;
+}
+
+TEST_F(ScenePixels, ParticlesShowWhileTheyLive) {
+  AddCamera();
+  auto* go = GameObject::Create("Burst");
+  go->transform().setPosition({0, 0, 5});
+  auto* burst = go->AddComponent<ParticleSystem>();
+  burst->count = 10;
+  burst->speed = 0;
+  burst->size = 1;
+  burst->lifetime = 0.5f;
+  burst->startColor = burst->endColor = Color::White();
+  burst->Play();
+  Draw();
+  EXPECT_GT(Pixel(kCx, kCy).r, 200);
+  burst->Simulate(0.6f);
+  Draw();
+  EXPECT_EQ(Pixel(kCx, kCy), Rgb(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace rb::render_test
