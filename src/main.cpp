@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/core/settings.h"
+#include "platform/render/render.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     }
   }
   if (options.firstScene.empty()) options.firstScene = LauncherScene(MyGamemanager::curGame);
+  rb::App::makeDisplay = rb::render::MakeDisplay;
   InstallGame(options);
   return rb::App::Run(options);
 }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/app/modules.h"
+#include "platform/audio/audio.h"
 #include "platform/app/recording.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
@@ -122,6 +123,7 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
           case ScriptRunner::Status::Running: break;
         }
       }
+      if (App::inputFilter) App::inputFilter(input);
       if (o.touch) touch.Apply(input);
       if (recorder) recorder->Write(dt, input);
     }
@@ -211,10 +213,13 @@ int App::Run(const AppOptions& options) {
     std::cerr << "rollingball: " << e.what() << '\n';
     return kExitFatal;
   }
+  audio::Open(options.headless ? audio::Output::Silent : audio::Output::Device);
+  audio::Install();
 
   s.display = makeDisplay ? makeDisplay(options) : std::make_unique<NullDisplay>(Vec2(options.width, options.height));
   if (!s.display) {
     std::cerr << "rollingball: no display could be opened\n";
+    audio::Close();
     return kExitFatal;
   }
   Input::SetScreenSize(s.display->size());
@@ -233,6 +238,7 @@ int App::Run(const AppOptions& options) {
     std::cerr << "rollingball: " << e.what() << '\n';
     log::Error(e.what());
     s.display.reset();
+    audio::Close();
     return kExitFatal;
   }
 
@@ -247,6 +253,7 @@ int App::Run(const AppOptions& options) {
   if (options.dumpPrefs) std::cout << prefs::DumpJson() << std::endl;
   prefs::Close();
   s.display.reset();
+  audio::Close();
   return status;
 }
 
