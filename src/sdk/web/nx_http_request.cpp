@@ -3,11 +3,9 @@
 #include <string_view>
 
 #include "platform/core/log.h"
+#include "sdk/core/nx_utils.h"
 
 namespace {
-
-// Stands in for NxUtils::showLog until the SDK core is in.
-void ShowLog(std::string_view message) { rb::log::Info(rb::log::Cat("[NxCommon]:", message)); }
 
 rb::WaitAwaiter SentAndDone(rb::web::Request& request) {
   request.Send();
@@ -17,10 +15,10 @@ rb::WaitAwaiter SentAndDone(rb::web::Request& request) {
 void Report(std::string_view routine, const std::string& url, const rb::web::Request& request,
             const HttpRequestCallBack& callBack) {
   if (request.error().empty()) {
-    ShowLog(rb::log::Cat(routine, " success result:", request.text()));
+    NxUtils::showLog(rb::log::Cat(routine, " success result:", request.text()));
     if (callBack.onSuccess) callBack.onSuccess(request.text());
   } else {
-    ShowLog(rb::log::Cat(routine, " #url=", url, " #erro:", request.error()));
+    NxUtils::showLog(rb::log::Cat(routine, " #url=", url, " #erro:", request.error()));
     if (callBack.onFail) callBack.onFail(request.error());
   }
 }
@@ -29,7 +27,7 @@ void Report(std::string_view routine, const std::string& url, const rb::web::Req
 
 // The request lives in the routine's frame, so stopping the routine early releases it.
 rb::Routine NxHttpRequest::GetRequest(std::string url, HttpRequestCallBack callBack) {
-  ShowLog("GetRequest #url=" + url);
+  NxUtils::showLog("GetRequest #url=" + url);
   auto request = rb::web::Request::Get(url);
   co_await SentAndDone(*request);
   Report("GetRequest", url, *request, callBack);

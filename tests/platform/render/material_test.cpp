@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,7 +48,7 @@ TEST(Material, ErrorsNameTheFileAndTheField) {
 
 TEST(Material, LoadsFromTheResourcesOnceAndSharesIt) {
   const std::string previous = paths::ContentRoot();
-  const auto root = std::filesystem::temp_directory_path() / "rb_material_test";
+  const auto root = std::filesystem::temp_directory_path() / ("rb_material_test." + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "Resources" / "Skys");
   std::ofstream(root / "Resources" / "Skys" / "Dusk.mat.json") << R"({"skyHorizon": "#ff8000"})";
   paths::SetContentRoot(root.string());

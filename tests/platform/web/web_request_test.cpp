@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <string>
+
 #include "platform/web/web_request.h"
 
 #include <gmock/gmock.h>
@@ -118,7 +122,7 @@ TEST_F(WebRequestTest, AbandonedRequestDoesNotDisturbOthers) {
 }
 
 TEST(WebRequestFile, FileUrlsReadLocalFiles) {
-  auto path = std::filesystem::temp_directory_path() / "rb_web_request_test.txt";
+  auto path = std::filesystem::temp_directory_path() / ("rb_web_request_test." + std::to_string(::getpid()) + ".txt");
   const std::string content("bundle\0bytes", 12);
   std::ofstream(path, std::ios::binary) << content;
   auto present = Request::Get("file://" + path.string());

@@ -1,0 +1,24 @@
+// Editor and debug target: adverts are preview views on the SDK's canvas, rewarded
+// videos succeed at once.
+#pragma once
+
+#include "sdk/ad/ad_agent.h"
+#include "sdk/ad/ad_agent_rules.h"
+
+class NxAdAgentDebug final : public AdAgent {
+ public:
+  void init() override {}
+  void showBannerAd(const NxAdParame& adParame) override;
+  void hideBannerAd() override;
+  void showIntersititialAd(const NxAdParame& adParame) override;
+  void showReardVideo(std::optional<RewardVideoCallBack> callBack) override;
+  void showNativeIcon(NxAdParame adParame) override;
+  void hideNativeIcon() override;
+  void showIntersititialVideoAd() override {}
+  void initAdConfig() override;
+  void showCustomAd(const NxAdParame&) override {}
+  void hideCustomAd(int) override {}
+
+  AdAgentRules rules{{AdAgentRules::Wording::TableLog::None, "服务器Banner 配置：#refreshBannerTime:",
+                      "服务器原生悬浮ICON 配置：#icon_jump_native="}};
+};

@@ -1,0 +1,158 @@
+#include "sdk/tool/nx_tool_wechat.h"
+
+#include <limits>
+#include <optional>
+
+#include "platform/hostsdk/host_sdk.h"
+#include "platform/scene/routine.h"
+#include "sdk/core/nx_config_value.h"
+#include "sdk/core/nx_local_storage.h"
+#include "sdk/core/nx_utils.h"
+
+namespace {
+
+std::string LocalText(const nlohmann::json& section, const char* key) {
+  auto it = section.find(key);
+  return it == section.end() || it->is_null() ? "" : NxConfigText(*it);
+}
+
+// The integer member "uid" of a login answer.
+std::optional<int> UidOf(const std::string& body) {
+  nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
+  if (!doc.is_object() || !doc.contains("uid") || !doc["uid"].is_number_integer()) return std::nullopt;
+  auto value = doc["uid"].get<long long>();
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+// Report answers are only logged.
+HttpRequestCallBack ReportLogs(std::string success, std::string failure) {
+  return {[success](const std::string& body) { NxUtils::showLog(success + body); },
+          [failure](const std::string& error) { NxUtils::showLog(failure + error); }};
+}
+
+}  // namespace
+
+void NxToolWechat::init(const nlohmann::json& configJsonData) {
+  config = configJsonData;
+  appId = LocalText(config, "app_id");
+  version = LocalText(config, "version");
+  try {
+    rb::hostsdk::InitSDK([this](int) { onSdkReady(); });
+  } catch (const std::exception& e) {
+    NxUtils::showLog(e.what());
+    return;
+  }
+  if (NxUtils::instance) {
+    NxUtils::instance->StartCoroutine([](NxToolWechat* tool) -> rb::Routine {
+      co_await rb::RealSeconds(kStartUpDeadlineSeconds);
+      tool->onDeadline();
+    }(this));
+  }
+}
+
+void NxToolWechat::onSdkReady() {
+  if (finished_) return;
+  try {
+    systemInfo = rb::hostsdk::GetSystemInfoSync();
+  } catch (const std::exception& e) {
+    NxUtils::showLog(e.what());
+  }
+  NxUtils::showLog("微信SDK初始化成功！");
+  uid = NXLocalStorage::getIntItem(NxConstant::ST_KEY_UID, 0);
+  if (uid <= 0) {
+    login();
+  } else {
+    loadConfiguration();
+  }
+  NxUtils::showLog("打印设备信息:" + systemInfo.dump());
+}
+
+void NxToolWechat::login() {
+  NxUtils::showLog("开始微信登录");
+  rb::hostsdk::Login(
+      [this](const std::string& code) {
+        if (finished_) return;
+        NxUtils::showLog("微信登录成功：" + code);
+        reportLogin(code);
+      },
+      [this](const std::string& errMsg) {
+        if (finished_) return;
+        NxUtils::showLog("微信登录失败：" + errMsg);
+        loadConfiguration();
+      });
+}
+
+void NxToolWechat::reportLogin(const std::string& code) {
+  const std::string url = GssUrl(GssLoginQuery(systemInfo.dump(), code), client());
+  NxUtils::sendGetRequest(url, {[this](const std::string& body) {
+                                  if (finished_) return;
+                                  std::optional<int> registered = UidOf(body);
+                                  if (!registered) {
+                                    NxUtils::showLog("上报登录失败 result:the answer has no integer \"uid\": " + body);
+                                    loadConfiguration();
+                                    return;
+                                  }
+                                  NxUtils::showLog("上报登录成功 result:" + body);
+                                  uid = *registered;
+                                  NXLocalStorage::setIntItem(NxConstant::ST_KEY_UID, uid);
+                                  loadConfiguration();
+                                },
+                                [this](const std::string& error) {
+                                  if (finished_) return;
+                                  NxUtils::showLog("上报登录失败 result:" + error);
+                                  loadConfiguration();
+                                }});
+}
+
+void NxToolWechat::loadConfiguration() {
+  NxUtils::sendGetRequest(GssUrl(GssConfigQuery(), client()),
+                          {[this](const std::string& body) {
+                             if (finished_) return;
+                             nlohmann::json remote = nlohmann::json::parse(body, nullptr, false);
+                             if (!remote.is_object()) {
+                               NxUtils::showLog("获取配置失败,使用本地配置！result:the answer is not a JSON object: " + body);
+                             } else {
+                               NxUtils::showLog("获取配置成功！result:" + body);
+                               config = std::move(remote);
+                             }
+                             finish();
+                           },
+                           [this](const std::string& error) {
+                             if (finished_) return;
+                             NxUtils::showLog("获取配置失败,使用本地配置！result:" + error);
+                             finish();
+                           }});
+}
+
+void NxToolWechat::onDeadline() {
+  if (finished_) return;
+  NxUtils::showLog("获取配置超时,使用本地配置！");
+  finish();
+}
+
+void NxToolWechat::finish() {
+  if (finished_) return;
+  finished_ = true;
+  NxUtils::emitServerInit();
+}
+
+void NxToolWechat::ReportLevel(const std::string& levelStatus, int level) {
+  LogLevelReport(levelStatus, level, true);
+  NxUtils::sendGetRequest(GssUrl(GssLevelQuery(levelStatus, level), client()),
+                          ReportLogs("上报关卡成功 result:", "上报关卡失败 result:"));
+}
+
+void NxToolWechat::sendEvent(const std::string& key) {
+  NxUtils::sendGetRequest(GssUrl(GssEventQuery(key), client()),
+                          ReportLogs("上报自定义事件成功 result:", "上报自定义事件失败 result:"));
+}
+
+void NxToolWechat::vibrate(VibrateType vibrateType) {
+  if (vibrateType == VibrateType::Short) {
+    rb::hostsdk::VibrateShort();
+  } else {
+    rb::hostsdk::VibrateLong();
+  }
+  LogVibrate(vibrateType);
+}
