@@ -1,5 +1,32 @@
 #include "game_setup.h"
 
-void AddGameOptions(CLI::App&) {}
+#include <cstdlib>
+#include <iostream>
+#include <string>
 
-void InstallGame(rb::AppOptions&) {}
+#include "gameplay/autopilot/autopilot.h"
+#include "gameplay/autopilot/level_check.h"
+
+namespace {
+
+bool autopilotFlag = false;
+std::string checkLevelsMode;
+
+}  // namespace
+
+void AddGameOptions(CLI::App& cli) {
+  cli.add_flag("--autopilot", autopilotFlag, "the ball steers itself during runs (same input path as a player)");
+  cli.add_option("--check-levels", checkLevelsMode,
+                 "play every level of MODE with the autopilot; one line per level; exit 1 if any level is not won")
+      ->check(CLI::IsMember({"DidUdiv"}));
+}
+
+void InstallGame(rb::AppOptions&) {
+  // The autopilot writes the frame's pointer input before the frame runs, as a
+  // player's hand would; the script step {"autopilot": true} switches it on too.
+  rb::App::inputFilter = [](rb::InputFrame& frame) { Autopilot::Get().Steer(frame); };
+  rb::App::setAutopilot = [](bool on) { Autopilot::Get().setEnabled(on); };
+  Autopilot::Get().setEnabled(autopilotFlag);
+  // The level check plays in this process without the frame loop of the app.
+  if (!checkLevelsMode.empty()) std::exit(RunLevelCheck(checkLevelsMode, std::cout));
+}

@@ -200,13 +200,14 @@ int App::Run(const AppOptions& options) {
     std::cerr << "rollingball: " << e.what() << '\n';
     return kExitFatal;
   }
+  // The modules install the widget lookup the script's hooks copy.
+  app::InstallModules();
   if (script) {
     script->hooks.setAutopilot = setAutopilot;
     script->hooks.findWidget = findWidget;
     script->hooks.screenshot = [](const std::string& file) { return App::Screenshot(file); };
   }
 
-  app::InstallModules();
   try {
     prefs::Open();  // a data folder in use by another process ends the start-up here
   } catch (const std::exception& e) {

@@ -60,6 +60,9 @@ class App {
 
   // Hooks that game code or other modules install before Run.
   static inline std::function<void(bool)> setAutopilot;
+  // Rewrites each frame's input after the devices or the script gave it, before it is
+  // recorded, turned into touches (--touch) and published: the autopilot's hand.
+  static inline std::function<void(InputFrame&)> inputFilter;
   static inline std::function<std::optional<ScriptHooks::Widget>(const std::string&)> findWidget;
   // Builds the display; installed by the renderer (default: NullDisplay).
   static inline std::function<std::unique_ptr<Display>(const AppOptions&)> makeDisplay;

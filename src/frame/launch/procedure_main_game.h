@@ -1,0 +1,15 @@
+// The main-game procedure of a mode: a level is being played under the HUD.
+#pragma once
+
+#include "frame/fsm/procedure_base.h"
+#include "services/mode/mode_traits.h"
+
+template <class M>
+class Procedure_MainGameT : public ProcedureBase {
+ public:
+  void OnEnter(IFsm<IProcedureManager>* procedureOwner) override;
+};
+
+class Procedure_MainGame final : public Procedure_MainGameT<DidUdivMode> {};
+
+extern template class Procedure_MainGameT<DidUdivMode>;

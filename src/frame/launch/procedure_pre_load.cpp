@@ -1,0 +1,49 @@
+#include "frame/launch/procedure_pre_load.h"
+
+#include "frame/fsm/iprocedure_manager.h"
+#include "frame/launch/procedure_meun.h"
+#include "gameplay/level_root/game_root_ctrl.h"
+#include "services/resources/ab_page_mgr.h"
+#include "services/resources/res_mgr.h"
+#include "services/screens/ui_mgr.h"
+#include "settings/debug/debugger.h"
+#include "settings/tips/ui_loading_ctrl.h"
+
+template <class M>
+void Procedure_PreLoadT<M>::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
+  ProcedureBase::OnEnter(procedureOwner);
+  _loadingUi = dynamic_cast<LoadingScreen*>(M::ScreenManager::Instance()->ShowUIView("UI_Loading", ""));
+  M::PageManager::Instance()->init([this] { isOpen = true; });
+}
+
+template <class M>
+void Procedure_PreLoadT<M>::OnUpdate(IFsm<IProcedureManager>* procedureOwner, float elapseSeconds,
+                                     float realElapseSeconds) {
+  ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
+  curProcedureOwner = procedureOwner;
+  if (!_loadingUi || !_loadingUi->isOver || !isOpen) return;
+  rb::Destroy(_loadingUi->gameObject());
+  this->template ChangeState<typename LaunchTraits<M>::Menu>(procedureOwner);
+  CreateGameRoot();
+}
+
+template <class M>
+void Procedure_PreLoadT<M>::OnLeave(IFsm<IProcedureManager>* procedureOwner, bool isShutdown) {
+  ProcedureBase::OnLeave(procedureOwner, isShutdown);
+  M::ScreenManager::Instance()->RemoveAllViews();
+}
+
+template <class M>
+void Procedure_PreLoadT<M>::CreateGameRoot() {
+  using Traits = LaunchTraits<M>;
+  const rb::GameObject* original =
+      M::ResourceManager::Instance()->template GetAssetCache<rb::GameObject>(Traits::kLevelRootResource);
+  if (!original) {
+    Debugger::LogError(std::string("Procedure_PreLoad: no level root: the built-in resource \"") +
+                       Traits::kLevelRootResource + "\" is missing");
+    return;
+  }
+  rb::Instantiate(original)->AddComponent<typename Traits::LevelRoot>();
+}
+
+template class Procedure_PreLoadT<DidUdivMode>;

@@ -1,0 +1,177 @@
+#include "gameplay/autopilot/level_check.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+
+#include "frame/my_gamemanager.h"
+#include "gameplay/autopilot/autopilot.h"
+#include "gameplay/level_root/game_root_ctrl.h"
+#include "gameplay/level_root/mode_services.h"
+#include "platform/app/modules.h"
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/prefs/prefs.h"
+#include "platform/scene/world.h"
+#include "services/common/common.h"
+#include "services/event/event_mgr.h"
+#include "services/event/event_names.h"
+#include "services/save/game_local_mgr.h"
+
+namespace {
+
+using Mode = DidUdivMode;
+using Services = ModeServices<Mode>;
+
+// The launcher's gravity for DidUdiv (weaker in the PC test mode).
+rb::Vec3 ModeGravity() {
+  return MyGamemanager::isTest_PcPlayMode ? rb::Vec3(0, -9.81f, 0) : rb::Vec3(0, -19.62f, 0);
+}
+
+const rb::Vec2 kScreen(540, 960);
+
+}  // namespace
+
+std::string DescribeLevelResult(const LevelResult& r) {
+  const std::string head = "level " + std::to_string(r.level) + ": ";
+  const std::string falls = std::to_string(r.falls) + (r.falls == 1 ? " time" : " times");
+  switch (r.outcome) {
+    case LevelResult::Outcome::Won: {
+      char seconds[32];
+      std::snprintf(seconds, sizeof seconds, "%.1f", r.seconds);
+      return head + "won in " + seconds + " s" + (r.falls > 0 ? " (fell " + falls + ")" : "");
+    }
+    case LevelResult::Outcome::Lost: return head + "lost (fell " + falls + ")";
+    case LevelResult::Outcome::TimedOut: return head + "timed out";
+    case LevelResult::Outcome::Missing: return head + "not found";
+  }
+  return head;
+}
+
+LevelCheck::LevelCheck(Options options) : options_(options) {
+  rb::app::InstallModules();
+  rb::World::Get().CreateScene("LevelCheck");
+  rb::Physics::setGravity(ModeGravity());
+  rb::Input::setMultiTouchEnabled(false);
+  rb::Input::SetScreenSize(kScreen);
+  rb::Time::setTargetFrameRate(60);
+  Mode::SaveManager::Instance().GetFromLocal();
+  Services::screenOverride = [this](const std::string& name) { screen_ = name; };
+  EventMgr* events = EventMgr::Instance();
+  events->AddListener(EventName::ballDie, event_handler(this, "falls", [this](auto&, auto&) { ++falls_; }));
+  events->AddListener(EventName::gameWin,
+                      event_handler(this, "finish", [this](auto&, auto&) { finishedAt_ = rb::Time::time(); }));
+  wasAutopilot_ = Autopilot::Get().enabled();
+  Autopilot::Get().setEnabled(true);
+}
+
+LevelCheck::~LevelCheck() {
+  Autopilot::Get().setEnabled(wasAutopilot_);
+  Services::screenOverride = nullptr;
+  if (EventMgr::HasInstance()) {
+    EventMgr::Instance()->RemoveListener(EventName::ballDie, event_handler(this, "falls", {}));
+    EventMgr::Instance()->RemoveListener(EventName::gameWin, event_handler(this, "finish", {}));
+  }
+}
+
+GameRootCtrl* LevelCheck::root() const {
+  return rootObject_ ? rootObject_->GetComponent<GameRootCtrl>() : nullptr;
+}
+
+void LevelCheck::Frame() {
+  rb::InputFrame input;
+  Autopilot::Get().Steer(input);
+  rb::Input::SetScreenSize(kScreen);
+  rb::Input::Publish(input);
+  rb::World::Get().RunFrame(options_.frameTime);
+  if (afterFrame) afterFrame();
+}
+
+void LevelCheck::BuildRoot(int level) {
+  if (rootObject_) rb::Destroy(rootObject_.get());
+  auto& save = Mode::SaveManager::Instance().saveData();
+  save.OutLevel = level;
+  save.CurLevel = level;
+  Common::Instance().isGame = false;
+  // As the preload procedure makes it.
+  rootObject_ = Services::InstantiateCached("GameRoot");
+  if (rootObject_) rootObject_->AddComponent<GameRootCtrl>();
+  Frame();  // its start: the chain and the ball
+  readyLevel_ = level;
+}
+
+LevelResult LevelCheck::Play(int level) {
+  LevelResult result;
+  result.level = level;
+  if (readyLevel_ != level || !root()) BuildRoot(level);
+  GameRootCtrl* ctrl = root();
+  if (!ctrl || !ctrl->runLevel()) {
+    readyLevel_ = 0;
+    return result;
+  }
+  auto& saves = Mode::SaveManager::Instance();
+  saves.saveData().BallNum = options_.spareBalls;
+  saves.SaveToLocal();
+  Common& common = Common::Instance();
+  // The main screen, then a drag on it: the run starts and the HUD opens.
+  common.isIdle = true;
+  EventMgr::Instance()->Emit(EventName::addLevelReset);
+  common.isSkinTrial = false;
+  rb::Time::setTimeScale(1);
+  common.isGame = true;
+
+  screen_.clear();
+  falls_ = 0;
+  finishedAt_ = -1;
+  const float start = rb::Time::time();
+  while (screen_.empty() && rb::Time::time() - start < options_.timeLimit) Frame();
+  result.falls = falls_;
+  if (screen_ == "UI_GameWin" || screen_ == "UI_OpenBox") {
+    result.outcome = LevelResult::Outcome::Won;
+    result.seconds = finishedAt_ - start;
+    // The win screen's close: the next level, saved; back to the main screen.
+    saves.saveData().OutLevel += 1;
+    saves.SaveToLocal();
+    common.skinTrialNum += 1;
+    readyLevel_ = level + 1;
+    return result;
+  }
+  result.outcome = screen_.empty() ? LevelResult::Outcome::TimedOut : LevelResult::Outcome::Lost;
+  common.isGame = false;
+  readyLevel_ = 0;
+  return result;
+}
+
+int RunLevelCheck(const std::string& mode, std::ostream& out) {
+  if (mode != Mode::kName) {
+    out << "--check-levels: no level check for the mode " << mode << '\n';
+    return 2;
+  }
+  // A throw-away data folder: the check never touches the player's progress.
+  std::string pattern = (std::filesystem::temp_directory_path() / "rollingball-check-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) {
+    out << "--check-levels: cannot make a data folder in " << std::filesystem::temp_directory_path() << '\n';
+    return 1;
+  }
+  rb::paths::SetDataDir(pattern);
+  rb::log::SetStderrLevel(rb::LogLevel::Warning);
+  int failed = 0;
+  {
+    LevelCheck check(LevelCheck::Options{});
+    const int last = Common::Instance().maxLevelNum;
+    for (int level = 1; level <= last; ++level) {
+      const LevelResult result = check.Play(level);
+      out << DescribeLevelResult(result) << std::endl;
+      if (result.outcome != LevelResult::Outcome::Won) ++failed;
+    }
+  }
+  rb::World::Get().Reset();
+  rb::prefs::Close();
+  std::filesystem::remove_all(pattern);
+  return failed == 0 ? 0 : 1;
+}

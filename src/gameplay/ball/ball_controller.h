@@ -1,0 +1,101 @@
+// The component on the player ball ("Ball_Rg"). While a run is live it turns the drag
+// input into torque on the ground and force in the air, runs the chase camera, keeps
+// the visible ball model on the body and rolls it, tracks the ground contact, plays the
+// rolling and impact sounds and effects, and reports the run's end: "gameWin" on the
+// finish, "ballDie" on the kill plane. The level root adds it and hands it the visible
+// ball (`_followBall`) and the camera root.
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "gameplay/ball/collision_name.h"
+#include "platform/core/math.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/component.h"
+#include "platform/scene/routine.h"
+#include "services/mode/mode_traits.h"
+
+namespace rb {
+class GameObject;
+class Rigidbody;
+class Transform;
+}  // namespace rb
+
+// The values of the ball controller that differ between the modes.
+template <class M>
+struct BallTraits;
+
+template <>
+struct BallTraits<DidUdivMode> {
+  using Collision = CollisionName;
+  static constexpr float kForceScale = 3000;
+  static constexpr float kHitVelocity = 3;
+  static constexpr const char* kCollisionEffect = "Effects/GameCollision";
+  static constexpr const char* kCoinEffect = "Effects/GameGetCion";
+};
+
+template <class M, class Self>
+class BallControllerOf : public rb::Behaviour {
+ public:
+  using Mode = M;
+  using Traits = BallTraits<M>;
+  static constexpr int kNoSound = -999;
+
+  float forceScale = Traits::kForceScale;  // force factor in the air
+  float cameraRotaSpeed = 0.2f;            // gain of the camera's yaw alignment
+  float maxAngular = 50;                   // the body's angular speed limit, rad/s
+  float initial_torque = 1000;             // torque factor on the ground
+  bool isGround = true;
+  float GroundTime = 0;                    // seconds since the last ground contact
+  float hitVelocity = Traits::kHitVelocity;  // speed drop that counts as an impact
+  float rotSpeed = 3;                      // visual roll gain of the follow ball
+  float xRot = 0;                          // visual roll angle, degrees
+  rb::Ref<rb::GameObject> _followBall;
+  rb::Ref<rb::Transform> _cameraRoot;
+  rb::Ref<rb::Transform> camera;           // "Camera3D" under the camera root
+  rb::Vec3 cameraStartPos{0, 3, -6};       // camera rest offset under its root
+  rb::Ref<rb::Rigidbody> _rigidbody;
+  bool isEditor = true;                    // mouse input (else touch)
+  float lastMagnitude = 0;                 // speed in the previous frame
+  rb::RaycastHit hitInfo;
+  rb::Ref<rb::GameObject> Particle_Collision;
+  rb::Ref<rb::GameObject> Particle_GetCoin;
+  float angle = 0;                         // signed degrees, ball heading vs camera heading
+  float addIncrement = 0;                  // steering ramp, 0..1
+  int audioPipeIndex = 0;                  // channel of the pipe loop
+  int audioGroundIndex = 0;                // channel of the floor loop
+  bool isPlayPipe = false;
+  bool isPlayGround = false;
+
+  // Steering, once per frame after all per-frame updates.
+  void SetBallForce();
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+  void OnCollisionEnter(const rb::Collision& other) override;
+  void OnCollisionStay(const rb::Collision& other) override;
+  void OnCollisionExit(const rb::Collision& other) override;
+
+ private:
+  rb::Routine StartRoutine();
+  bool RunLive() const;
+  void ChaseCamera(float dt);
+  void RollFollowBall();
+  // Pulling back while heading along the camera: 10 % of the spin about x and z goes,
+  // the spin about the vertical axis stops.
+  void Brake(float yc);
+  void SetFieldOfView(float degrees);
+  void StopLoop(int& channel, bool& playing);
+  void eventGetCoin(const std::string& name, const std::any& payload);
+  bool subscribed_ = false;
+};
+
+class BallController final : public BallControllerOf<DidUdivMode, BallController> {
+  RB_COMPONENT(BallController)
+};
+
+extern template class BallControllerOf<DidUdivMode, BallController>;

@@ -1,0 +1,54 @@
+// The chase camera: every frame of a run the ball controller moves the rig after the
+// ball. The rig is the camera root (position and yaw) with the camera as its first
+// child (local offset, look-at, field of view).
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/physics/physics.h"
+#include "services/mode/mode_traits.h"
+
+namespace rb {
+class Camera;
+class Transform;
+}  // namespace rb
+
+// The values of the chase step that differ between the modes.
+template <class M>
+struct ChaseTraits;
+
+template <>
+struct ChaseTraits<DidUdivMode> {
+  static constexpr bool kChangesFieldOfView = true;
+  // Root target on the ground: P + (0, h + kGroundLift, 0).
+  static constexpr float kGroundLift = 1;
+  // Fractions of the remaining way per second: root, and camera back to its offset.
+  static constexpr float kRootFraction = 2;
+  static constexpr float kLocalFraction = 2;
+  static constexpr float kLookHeight = 1.5f;
+};
+
+struct ChaseRig {
+  rb::Transform& root;
+  rb::Transform& camera;
+  rb::Camera* lens;  // nullptr: no field of view to change
+};
+
+// What the step reads of the ball and its controller.
+struct ChaseBall {
+  rb::Vec3 position{0};
+  rb::Vec3 velocity{0};
+  bool isGround = true;
+  float groundTime = 0;
+  rb::Vec3 cameraStartPos{0};
+  float cameraRotaSpeed = 0;
+};
+
+struct ChaseResult {
+  float speed = 0;  // |v|, the controller's lastMagnitude
+  float angle = 0;  // signed degrees from the ball's heading to the camera's; kept while the ball rests
+  rb::RaycastHit hit;  // the downward ray, when the fall test cast it
+};
+
+// One frame of the chase; `angle` is the heading angle of the previous frame.
+template <class M>
+ChaseResult ChaseStep(const ChaseRig& rig, const ChaseBall& ball, float angle, float dt);

@@ -1,0 +1,146 @@
+#include "gameplay/hud/ui_game_ctrl.h"
+
+#include <utility>
+
+#include "frame/my_gamemanager.h"
+#include "gameplay/level_root/game_root_ctrl.h"
+#include "platform/core/time.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/button.h"
+#include "screens/coins/label_images.h"
+#include "sdk/ad/nx_ad_manager.h"
+#include "sdk/analytics/nx_game_analytics.h"
+#include "sdk/core/nx_constant.h"
+#include "services/common/common.h"
+#include "services/event/event_mgr.h"
+#include "services/event/event_names.h"
+#include "services/save/game_local_mgr.h"
+#include "services/screens/ui_mgr.h"
+#include "services/sound/sound_mgr.h"
+#include "services/sound/sound_name.h"
+#include "settings/debug/debugger.h"
+
+namespace {
+
+// The custom (native template) adverts beside the run.
+constexpr int kCustomAdLocations[] = {3, 4};
+
+}  // namespace
+
+template <class M>
+void UI_Game_CtrlT<M>::ResetText() {
+  SetLabelImages<M>(*this, {{"Root_CurLevel", "Game/Root_CurLevel"}});
+}
+
+template <class M>
+void UI_Game_CtrlT<M>::Awake() {
+  UI_ctrlT<M>::Awake();
+  Btn_pause = this->template ViewComponent<rb::Button>("Btn_pause");
+  SliderBar = this->template ViewComponent<rb::Image>("Slider_progress/SliderBar");
+  Text_Level = this->template ViewComponent<rb::Text>("Root_CurLevel/Text_Level");
+  Root_Reset = &this->View("Root_Reset")->transform();
+  this->add_button_listener("Btn_pause", [this] { On_Btn_pause(); });
+  Text_Level->text = std::to_string(M::SaveManager::Instance().OutLevel());
+  Subscribe(true);
+  SetUpSkipButton();
+}
+
+template <class M>
+void UI_Game_CtrlT<M>::Subscribe(bool on) {
+  using E = typename M::EventNames;
+  const std::pair<const char*, Handler> handlers[] = {{E::updateGameProgress, &UI_Game_CtrlT::updateGameProgress},
+                                                      {E::gameWin, &UI_Game_CtrlT::gameWin},
+                                                      {E::updateResetBall, &UI_Game_CtrlT::updateResetBall}};
+  EventMgr* events = EventMgr::Instance();
+  for (const auto& [name, method] : handlers) {
+    if (on) {
+      events->AddListener(name, event_handler(this, method));
+    } else {
+      events->RemoveListener(name, event_handler(this, method));
+    }
+  }
+}
+
+template <class M>
+void UI_Game_CtrlT<M>::SetUpSkipButton() {
+  rb::GameObject* skip = this->View("btnSkipLevel");
+  if (!MyGamemanager::isShowFastLevelBtn) {
+    skip->SetActive(false);
+    return;
+  }
+  skip->SetActive(true);
+  auto* button = skip->GetComponent<rb::Button>();
+  button->onClick.RemoveAllListeners();
+  button->onClick.AddListener([] { M::LevelRoot::SkipLevel(); });
+}
+
+template <class M>
+void UI_Game_CtrlT<M>::Start() {
+  Debugger::Log("UI_Game_Ctrl_start");
+  auto& common = M::CommonState::Instance();
+  // The trial ball was placed by the level root when the run was set up.
+  if (common.isSkinTrial) common.isSkinTrial = false;
+  ballConfig = LoadBallTable<M>();
+  rb::Time::setTimeScale(1);
+  common.isGame = true;
+  ShowSpareBalls();
+  if (MyGamemanager::isOpenAd) {
+    NxGameAnalytics::GameStart(M::SaveManager::Instance().OutLevel());
+    NxAdManager::hideBannerAd();
+    NxAdManager::showBannerAd(NxAdLocation::Game);
+    for (int location : kCustomAdLocations) NxAdManager::showCustomAd(NxAdParame(location, false));
+  }
+}
+
+template <class M>
+void UI_Game_CtrlT<M>::OnDestroy() {
+  if (EventMgr::HasInstance()) Subscribe(false);
+  if (MyGamemanager::isOpenAd) {
+    for (int location : kCustomAdLocations) NxAdManager::hideCustomAd(location);
+  }
+}
+
+template <class M>
+void UI_Game_CtrlT<M>::ShowSpareBalls() {
+  const int spare = M::SaveManager::Instance().BallNum();
+  const std::string ball = this->updateSprite(BallIconPath<M>(ballConfig, M::SaveManager::Instance().ballIndex()));
+  const std::string empty = this->updateSprite(EmptyBallSlotPath<M>());
+  for (int i = 0; i < Root_Reset->childCount(); ++i) {
+    if (auto* slot = Root_Reset->GetChild(i)->gameObject()->template GetComponent<rb::Image>()) {
+      slot->sprite = i < spare ? ball : empty;
+    }
+  }
+}
+
+template <class M>
+void UI_Game_CtrlT<M>::updateResetBall(const std::string&, const std::any&) {
+  ShowSpareBalls();
+}
+
+template <class M>
+void UI_Game_CtrlT<M>::updateGameProgress(const std::string&, const std::any& payload) {
+  if (const float* progress = PayloadAs<float>(payload)) SliderBar->setFillAmount(*progress);
+}
+
+template <class M>
+void UI_Game_CtrlT<M>::gameWin(const std::string&, const std::any&) {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::gameWin, false);
+  M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+}
+
+template <class M>
+void UI_Game_CtrlT<M>::On_Btn_pause() {
+  auto* sound = M::SoundManager::Instance();
+  sound->stop_all_sounds();
+  sound->play_sound(M::SoundNames::uiClick, false);
+  M::CommonState::Instance().isGame = false;
+  rb::Time::setTimeScale(0);
+  auto* screens = M::ScreenManager::Instance();
+  screens->ShowUIView("UI_Pause");
+  screens->RemoveUIView(this->gameObject()->name());
+}
+
+template class UI_Game_CtrlT<DidUdivMode>;
+
+RB_REGISTER_COMPONENT(UI_Game_Ctrl);

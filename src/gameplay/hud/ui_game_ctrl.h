@@ -1,0 +1,53 @@
+// The in-game HUD ("UI_Game"): level number, progress bar, one icon per spare ball
+// and the pause button. Opening it starts the run: its start hook sets `isGame` and
+// time scale 1. It leaves when the level is won or paused.
+//
+// Events heard: "updateGameProgress" (float), "gameWin", "updateResetBall".
+// Screens opened: "UI_Pause".
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "gameplay/hud/ball_icon.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "services/screens/ui_ctrl.h"
+
+namespace rb {
+class Button;
+class Transform;
+}  // namespace rb
+
+template <class M>
+class UI_Game_CtrlT : public UI_ctrlT<M> {
+ public:
+  rb::Ref<rb::Button> Btn_pause;
+  rb::Ref<rb::Image> SliderBar;
+  rb::Ref<rb::Text> Text_Level;
+  // Its children are the spare-ball slots; the layout decides how many.
+  rb::Ref<rb::Transform> Root_Reset;
+  BallTable<M> ballConfig;
+
+  void ResetText() override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  using Handler = void (UI_Game_CtrlT::*)(const std::string&, const std::any&);
+  void Subscribe(bool on);
+  void SetUpSkipButton();
+
+  void updateGameProgress(const std::string& name, const std::any& payload);
+  void gameWin(const std::string& name, const std::any& payload);
+  void updateResetBall(const std::string& name, const std::any& payload);
+  void On_Btn_pause();
+  void ShowSpareBalls();
+};
+
+class UI_Game_Ctrl final : public UI_Game_CtrlT<DidUdivMode> {
+  RB_COMPONENT(UI_Game_Ctrl)
+};

@@ -1,0 +1,141 @@
+// The level root: the one gameplay component of a mode's game scene, on the game root
+// object ("GameRoot(Clone)"). It loads the level chain (last, current and next level),
+// creates the ball, places the respawn point, the kill plane and the camera, answers
+// run start, death, win and restart, shifts the chain after a win, swaps ball models
+// and sky boxes for the shop (with the camera previews), and reports progress.
+//
+// Events heard: "updateSkyBox", "updateBall", "addLevelReset", "ballDie",
+// "gameRestarte", "gameWin". Events sent: "updateResetBall", "updateGameProgress".
+// Screens opened: "UI_GameLose", "UI_GameWin", "UI_OpenBox".
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gameplay/ball/ball_controller.h"
+#include "gameplay/level_root/level_run.h"
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+#include "services/config/config_records.h"
+#include "services/mode/mode_traits.h"
+
+class ResetBall;
+
+namespace rb {
+class Canvas;
+class GameObject;
+class Rigidbody;
+class Transform;
+}  // namespace rb
+
+// The values and content paths of the level root that differ between the modes.
+template <class M>
+struct LevelRootTraits;
+
+template <>
+struct LevelRootTraits<DidUdivMode> {
+  using BallRow = balls;
+  using SkyRow = skys;
+  using Config = GameConfigDataBase;
+  using BallController = ::BallController;
+  using ResetBall = ::ResetBall;
+  static constexpr const char* kLevelPage = "level";
+  static constexpr const char* kSkyPage = "skybox";
+  static constexpr const char* kBallFolder = "Balls/";
+  static constexpr const char* kWinEffect = "Effects/GameWin";
+  static constexpr const char* kRespawnPickup = "Prop/Obj_ResetObj";
+  static constexpr const char* kStartPoint = "PointRoot/StartPoint";
+  static constexpr const char* kCameraPoint = "PointRoot/CameraPoint";
+  // Spawn distance past the start gate.
+  static constexpr float kSpawnForward = 5;
+  // The kill plane lies this far below the current start.
+  static constexpr float kKillPlaneDepth = 50;
+};
+
+template <class M, class Self>
+class GameRootCtrlOf : public rb::Behaviour, public LevelRun {
+ public:
+  using Mode = M;
+  using Traits = LevelRootTraits<M>;
+  using BallRow = typename Traits::BallRow;
+  using SkyRow = typename Traits::SkyRow;
+
+  rb::Ref<rb::Transform> CameraRoot;
+  rb::Ref<rb::Transform> _camera;  // first child of the camera root
+  rb::Ref<rb::Canvas> _gameCanvas;
+  rb::Ref<rb::Transform> _levelRoot;
+  rb::Ref<rb::Transform> _playerRoot;
+  rb::Ref<rb::Transform> _playerBall;  // "Ball_Rg", the body
+  rb::Ref<rb::GameObject> _followBall;  // the visible ball model
+  rb::Ref<rb::Transform> _deadCollider;
+  rb::Ref<rb::GameObject> _lastLevel, _curLevel, _nextLevel;
+  rb::Ref<rb::Transform> _startObj;  // start point of the current level
+  rb::Ref<rb::Transform> _endObj;    // start point of the next level: the finish
+  rb::Ref<rb::Transform> _Camerapoint;
+  // Where the ball (re)spawns and how it faces; respawn pickups move it.
+  rb::Vec3 _ballStartPos{0};
+  rb::Vec3 _ballStartRot{0};
+  rb::Ref<rb::GameObject> Particle_Win;
+  bool isUpdateSky = false;
+  bool isUpdateBall = false;
+  bool isCameraIdle = false;
+  rb::Vec3 cameraStartPos{0, 3, -6};
+  rb::Vec3 cameraStartRot{15, 0, 0};
+  rb::Vec3 cameraSkyBoxPos{0, 8, -16};
+  rb::Vec3 cameraBallRot{0, 70, 0};
+  std::vector<std::shared_ptr<const BallRow>> bollConfig;
+  std::vector<std::shared_ptr<const SkyRow>> skyConfig;
+
+  // The HUD's skip button: the ball jumps onto the finish.
+  static void SkipLevel();
+  // The spawn pose of ball and camera.
+  void resetBallPos();
+  void resetCameraPos();
+
+  rb::Rigidbody* runBall() const override;
+  bool runBallGrounded() const override;
+  rb::Transform* runCameraRoot() const override { return CameraRoot.get(); }
+  rb::GameObject* runLevel() const override { return _curLevel.get(); }
+  bool runLive() const override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  using Handler = void (GameRootCtrlOf::*)(const std::string&, const std::any&);
+  void Subscribe(bool on);
+
+  void updateSkyBox(const std::string& name, const std::any& payload);
+  void updateBall(const std::string& name, const std::any& payload);
+  void addLevelReset(const std::string& name, const std::any& payload);
+  void ballDie(const std::string& name, const std::any& payload);
+  void gameRestarte(const std::string& name, const std::any& payload);
+  void gameWin(const std::string& name, const std::any& payload);
+
+  int ContentLevelNumber() const;
+  // Loads "Level" + n under the level root, or logs nothing and gives nullptr.
+  rb::GameObject* LoadLevel(int n);
+  void createLevel();
+  void updatePos();
+  void createBall();
+  void ApplySkyBox(int row);
+  void SwapBallModel(int row);
+  void PlaceRespawnPickups();
+  void LoopLevel();
+  // The win glide: ball and camera to the new start, then the result screen.
+  void GlideToNextStart();
+  void ReportProgress();
+  void MoveBallOntoFinish();
+  void SetBallKinematic(bool on);
+};
+
+class GameRootCtrl final : public GameRootCtrlOf<DidUdivMode, GameRootCtrl> {
+  RB_COMPONENT(GameRootCtrl)
+};
+
+extern template class GameRootCtrlOf<DidUdivMode, GameRootCtrl>;

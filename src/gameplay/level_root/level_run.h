@@ -1,0 +1,23 @@
+// What the autopilot and the level check see of a mode's level root, whatever the
+// mode: the ball, the camera rig, the level being played and whether a run is live.
+#pragma once
+
+namespace rb {
+class GameObject;
+class Rigidbody;
+class Transform;
+}  // namespace rb
+
+class LevelRun {
+ public:
+  virtual ~LevelRun() = default;
+  // The player ball's body; nullptr before the ball exists.
+  virtual rb::Rigidbody* runBall() const = 0;
+  virtual bool runBallGrounded() const = 0;
+  // The camera root: steering is relative to where it looks.
+  virtual rb::Transform* runCameraRoot() const = 0;
+  // The level object the ball is on.
+  virtual rb::GameObject* runLevel() const = 0;
+  // A run is in progress: steering counts.
+  virtual bool runLive() const = 0;
+};

@@ -1,0 +1,74 @@
+#include "gameplay/results/ui_game_lose_ctrl.h"
+
+#include "frame/my_gamemanager.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/button.h"
+#include "screens/coins/label_images.h"
+#include "screens/coins/rewarded_video.h"
+#include "sdk/ad/nx_ad_manager.h"
+#include "sdk/analytics/nx_game_analytics.h"
+#include "sdk/core/nx_constant.h"
+#include "services/common/common.h"
+#include "services/event/event_mgr.h"
+#include "services/event/event_names.h"
+#include "services/save/game_local_mgr.h"
+#include "services/screens/ui_mgr.h"
+#include "services/sound/sound_mgr.h"
+#include "services/sound/sound_name.h"
+#include "settings/debug/debugger.h"
+
+template <class M>
+void UI_GameLose_CtrlT<M>::ResetText() {
+  SetLabelImages<M>(*this, {{"Root_Tips/Image", "GameLose/Root_Tips/Image"},
+                            {"Image", "GameLose/Image"},
+                            {"Btn_VideoGet/Image", "GameLose/Btn_VideoGet/Image"},
+                            {"Btn_Close/Image", "GameLose/Btn_Close/Image"}});
+}
+
+template <class M>
+void UI_GameLose_CtrlT<M>::Awake() {
+  UI_ctrlT<M>::Awake();
+  Btn_VideoGet = this->template ViewComponent<rb::Button>("Btn_VideoGet");
+  Btn_Close = this->template ViewComponent<rb::Button>("Btn_Close");
+  this->add_button_listener("Btn_VideoGet", [this] { On_Btn_VideoGet(); });
+  this->add_button_listener("Btn_Close", [this] { On_Btn_Close(); });
+}
+
+template <class M>
+void UI_GameLose_CtrlT<M>::Start() {
+  Debugger::Log("UI_GameLose_Ctrl_Start");
+  if (MyGamemanager::isOpenAd) {
+    NxGameAnalytics::GameFail(M::SaveManager::Instance().OutLevel());
+    NxAdManager::hideBannerAd();
+    NxAdManager::showBannerAd(NxAdLocation::Over);
+  }
+}
+
+template <class M>
+void UI_GameLose_CtrlT<M>::On_Btn_VideoGet() {
+  GrantByRewardedVideo(*this, [this] { Revive(); });
+}
+
+template <class M>
+void UI_GameLose_CtrlT<M>::Revive() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  auto& saves = M::SaveManager::Instance();
+  saves.setBallNum(kReviveBalls);
+  saves.SaveToLocal();
+  M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+  EventMgr::Instance()->Emit(M::EventNames::ballDie);
+}
+
+template <class M>
+void UI_GameLose_CtrlT<M>::On_Btn_Close() {
+  M::CommonState::Instance().skinTrialNum += 1;
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  auto* screens = M::ScreenManager::Instance();
+  screens->RemoveAllViews();
+  screens->ShowUIView("UI_Main");
+  EventMgr::Instance()->Emit(M::EventNames::gameRestarte);
+}
+
+template class UI_GameLose_CtrlT<DidUdivMode>;
+
+RB_REGISTER_COMPONENT(UI_GameLose_Ctrl);

@@ -1,0 +1,165 @@
+#include "gameplay/results/ui_game_win_ctrl.h"
+
+#include <string>
+
+#include "frame/my_gamemanager.h"
+#include "gameplay/results/coin_multiplier.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/transform.h"
+#include "platform/tween/transform_tweens.h"
+#include "platform/ui/button.h"
+#include "screens/coins/coin_count_up.h"
+#include "screens/coins/label_images.h"
+#include "screens/coins/rewarded_video.h"
+#include "screens/coins/ui_coin_tween_ctrl.h"
+#include "sdk/ad/nx_ad_manager.h"
+#include "sdk/analytics/nx_game_analytics.h"
+#include "sdk/core/nx_constant.h"
+#include "services/common/common.h"
+#include "services/save/game_local_mgr.h"
+#include "services/screens/ui_mgr.h"
+#include "services/sound/sound_mgr.h"
+#include "services/sound/sound_name.h"
+
+namespace {
+
+constexpr float kPointerStepSeconds = 0.5f;
+constexpr int kLevelBadges = 4;
+// The custom (native template) adverts of the result screens.
+constexpr int kCustomAdLocations[] = {5, 6};
+const rb::Color kCellOn(1, 1, 1);
+const rb::Color kCellOff(0.5f, 0.5f, 0.5f);
+
+}  // namespace
+
+template <class M>
+void UI_GameWin_CtrlT<M>::ResetText() {
+  SetLabelImages<M>(*this, {{"Root_Tips/Image", "GameWin/Root_Tips/Image"},
+                            {"Btn_VideoGet/Image", "GameWin/Btn_VideoGet/Image"},
+                            {"Btn_Close/Image", "GameWin/Btn_Close/Image"}});
+}
+
+template <class M>
+void UI_GameWin_CtrlT<M>::Awake() {
+  UI_ctrlT<M>::Awake();
+  CoinNum = this->template ViewComponent<rb::Text>("Root_Coin/CoinNum");
+  Root_LevelTips = &this->View("Root_LevelTips")->transform();
+  Text_getCoin = this->template ViewComponent<rb::Text>("Root_GetTips/Text_getCoin");
+  Root_CoinMultiple = &this->View("Root_CoinMultiple")->transform();
+  Btn_VideoGet = this->template ViewComponent<rb::Button>("Btn_VideoGet");
+  Btn_Close = this->template ViewComponent<rb::Button>("Btn_Close");
+  arrows = &this->View("Root_CoinMultiple/arrows")->transform();
+  CoinIcon = &this->View("Root_GetTips/CoinIcon")->transform();
+  icon = &this->View("Root_Coin/icon")->transform();
+  curballIcon = this->template ViewComponent<rb::Image>("Root_GetTips/Icon");
+  this->add_button_listener("Btn_VideoGet", [this] { On_Btn_VideoGet(); });
+  this->add_button_listener("Btn_Close", [this] { On_Btn_Close(); });
+}
+
+template <class M>
+void UI_GameWin_CtrlT<M>::Start() {
+  arrowsMultiple = 0;
+  isRight = true;
+  getCoinNum = kLevelCoins;
+  arrowsIndex = 2;
+  UpdateCells();
+  MovePointer();
+  FillScreen();
+  if (MyGamemanager::isOpenAd) {
+    NxGameAnalytics::GameWin(M::SaveManager::Instance().OutLevel());
+    NxAdManager::hideBannerAd();
+    NxAdManager::showBannerAd(NxAdLocation::Over);
+    for (int location : kCustomAdLocations) NxAdManager::showCustomAd(NxAdParame(location, false));
+  }
+}
+
+template <class M>
+void UI_GameWin_CtrlT<M>::OnDestroy() {
+  if (MyGamemanager::isOpenAd) {
+    for (int location : kCustomAdLocations) NxAdManager::hideCustomAd(location);
+  }
+}
+
+template <class M>
+void UI_GameWin_CtrlT<M>::UpdateCells() {
+  for (int cell = 0; cell < CoinMultiplierRow::kCells; ++cell) {
+    rb::GameObject* object = Root_CoinMultiple->GetChild(cell)->gameObject();
+    const rb::Color color = cell == arrowsIndex ? kCellOn : kCellOff;
+    if (auto* image = object->template GetComponent<rb::Image>()) image->color = color;
+    if (auto* text = object->transform().GetChild(0)->gameObject()->template GetComponent<rb::Text>()) {
+      text->color = color;
+    }
+  }
+  arrowsMultiple = CoinMultiplierRow::kMultiples[arrowsIndex];
+  Text_getCoin->text = std::to_string(arrowsMultiple * getCoinNum);
+}
+
+template <class M>
+void UI_GameWin_CtrlT<M>::MovePointer() {
+  arrowsIndex = CoinMultiplierRow::Next(arrowsIndex, isRight);
+  // Runs until the screen's tweens are killed (a choice) or the screen goes.
+  rb::tween::LocalMoveX(*arrows, CoinMultiplierRow::CellX(arrowsIndex), kPointerStepSeconds)
+      .SetEase(rb::Ease::Flash)
+      .OnComplete([this] {
+        UpdateCells();
+        MovePointer();
+      });
+}
+
+template <class M>
+void UI_GameWin_CtrlT<M>::FillScreen() {
+  const auto& saves = M::SaveManager::Instance();
+  ballConfig = LoadBallTable<M>();
+  curballIcon->sprite = this->updateSprite(BallIconPath<M>(ballConfig, saves.ballIndex()));
+  CoinNum->text = std::to_string(saves.Coin());
+  // Display numbers: they count on past the last authored level.
+  for (int badge = 0; badge < kLevelBadges; ++badge) {
+    rb::Transform* num = Root_LevelTips->GetChild(badge)->Find("num");
+    num->gameObject()->template GetComponent<rb::Text>()->text = std::to_string(saves.OutLevel() + badge);
+  }
+  Text_getCoin->text = std::to_string(getCoinNum);
+}
+
+template <class M>
+void UI_GameWin_CtrlT<M>::On_Btn_VideoGet() {
+  GrantByRewardedVideo(*this, [this] {
+    // A video that ends after the player already took the base award changes nothing.
+    if (!Btn_Close->gameObject()->activeSelf()) return;
+    getCoinNum *= arrowsMultiple;
+    Text_getCoin->text = std::to_string(getCoinNum);
+    On_Btn_Close();
+  });
+}
+
+template <class M>
+void UI_GameWin_CtrlT<M>::On_Btn_Close() {
+  rb::tween::KillAll();
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  auto& saves = M::SaveManager::Instance();
+  saves.setOutLevel(saves.OutLevel() + 1);
+  saves.SaveToLocal();
+  Btn_VideoGet->gameObject()->SetActive(false);
+  Btn_Close->gameObject()->SetActive(false);
+  Root_CoinMultiple->gameObject()->SetActive(false);
+  StartCoinFlight<M>(
+      ScreenPoint(*CoinIcon), ScreenPoint(*icon), [this] { FinishFlight(); },
+      [this] { CoinCountUp(*CoinNum, timeNum, getCoinNum, M::SaveManager::Instance().Coin()); });
+}
+
+template <class M>
+void UI_GameWin_CtrlT<M>::FinishFlight() {
+  M::CommonState::Instance().skinTrialNum += 1;
+  rb::tween::KillAll();
+  auto& saves = M::SaveManager::Instance();
+  saves.setCoin(saves.Coin() + getCoinNum);
+  CoinNum->text = std::to_string(saves.Coin());
+  saves.SaveToLocal();
+  auto* screens = M::ScreenManager::Instance();
+  screens->RemoveAllViews();
+  screens->ShowUIView("UI_Main");
+  timeNum = 0;
+}
+
+template class UI_GameWin_CtrlT<DidUdivMode>;
+
+RB_REGISTER_COMPONENT(UI_GameWin_Ctrl);

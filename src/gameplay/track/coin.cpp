@@ -1,0 +1,41 @@
+#include "gameplay/track/coin.h"
+
+#include "gameplay/track/pickup_services.h"
+#include "platform/core/time.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/registry.h"
+#include "services/event/event_mgr.h"
+#include "services/event/event_names.h"
+
+RB_REGISTER_COMPONENT(Coin);
+
+template <class... Modes>
+void CoinOf<Modes...>::Awake() {
+  body = transform().Find("Coin");
+}
+
+template <class... Modes>
+void CoinOf<Modes...>::Update() {
+  if (body) body->Rotate(rb::Vec3(0, speed * rb::Time::deltaTime(), 0));
+  Ride();
+}
+
+template <class... Modes>
+void CoinOf<Modes...>::OnTriggerEnter(const rb::Collision& other) {
+  if (!Take(other)) return;
+  // The first listed mode that is being played pays.
+  (void)((PickupServices<Modes>::IsPlayed() && (Reward<Modes>(), true)) || ...);
+  FloatAway();
+}
+
+template <class... Modes>
+template <class M>
+void CoinOf<Modes...>::Reward() {
+  using P = PickupServices<M>;
+  P::PlaySound(M::SoundNames::eatCoin);
+  P::ShowTip(PickupTip::getCoin);
+  EventMgr::Instance()->Emit(M::EventNames::playGetCoinParticle, transform().position() + rb::math::kUp);
+  P::Record().Coin += kValue;
+}
+
+template class CoinOf<DidUdivMode, VozedOvudMode>;

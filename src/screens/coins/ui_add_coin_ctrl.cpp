@@ -1,0 +1,112 @@
+#include "screens/coins/ui_add_coin_ctrl.h"
+
+#include <string>
+
+#include "frame/my_gamemanager.h"
+#include "platform/scene/registry.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/button.h"
+#include "screens/coins/coin_count_up.h"
+#include "screens/coins/label_images.h"
+#include "screens/coins/oppo_panel_shift.h"
+#include "screens/coins/rewarded_video.h"
+#include "screens/coins/ui_coin_tween_ctrl.h"
+#include "sdk/ad/nx_ad_manager.h"
+#include "sdk/core/nx_utils.h"
+#include "services/event/event_mgr.h"
+#include "services/event/event_names.h"
+#include "services/save/game_local_mgr.h"
+#include "services/screens/ui_mgr.h"
+#include "services/sound/sound_mgr.h"
+#include "services/sound/sound_name.h"
+#include "settings/debug/debugger.h"
+
+namespace {
+
+// Advert positions of the coin grant (outside NxAdLocation's named set).
+constexpr int kInterstitialLocation = 7;
+constexpr int kBannerLocation = 8;
+
+}  // namespace
+
+template <class M>
+void UI_AddCoin_CtrlT<M>::ResetText() {
+  SetLabelImages<M>(*this, {{"Bg/Image", "AddCoin/Image"}, {"Bg/Btn_videoGet/Tips", "AddCoin/Btn_videoGet/Tips"}});
+}
+
+template <class M>
+void UI_AddCoin_CtrlT<M>::Awake() {
+  UI_ctrlT<M>::Awake();
+  CoinNum = this->template ViewComponent<rb::Text>("Root_Coin/CoinNum");
+  icon = &this->View("Root_Coin/icon")->transform();
+  getNum = this->template ViewComponent<rb::Text>("Bg/GetIcon/getNum");
+  Btn_videoGet = this->template ViewComponent<rb::Button>("Bg/Btn_videoGet");
+  Btn_close = this->template ViewComponent<rb::Button>("Bg/Btn_close");
+  this->add_button_listener("Bg/Btn_videoGet", [this] { On_Btn_videoGet(); });
+  this->add_button_listener("Bg/Btn_close", [this] { On_Btn_close(); });
+}
+
+template <class M>
+void UI_AddCoin_CtrlT<M>::Start() {
+  Debugger::Log("UI_AddCoin_Ctrl_Start");
+  CoinNum->text = std::to_string(M::SaveManager::Instance().Coin());
+  addCoinNum = kCoinsPerVideo;
+  getNum->text = std::to_string(addCoinNum);
+  if (MyGamemanager::isOpenAd) {
+    if (NxUtils::getConfigBooleanValue("isInterstitial_GoldCoins", false)) {
+      NxAdManager::showIntersititialAd(kInterstitialLocation);
+    }
+    NxAdManager::hideBannerAd();
+    NxAdManager::showBannerAd(kBannerLocation);
+  }
+  ShiftPanelOnOppoChannel(*this->View("Bg"));
+}
+
+template <class M>
+void UI_AddCoin_CtrlT<M>::OnDestroy() {
+  if (EventMgr::HasInstance()) EventMgr::Instance()->Emit(M::EventNames::updateBanner);
+}
+
+template <class M>
+void UI_AddCoin_CtrlT<M>::On_Btn_videoGet() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  GrantByRewardedVideo(*this, [this] { GrantCoins(); });
+}
+
+template <class M>
+void UI_AddCoin_CtrlT<M>::GrantCoins() {
+  // The close button stays usable while the coins fly: a closed screen no longer
+  // counts up, but the coins of a watched video still arrive.
+  rb::Ref<UI_AddCoin_CtrlT> screen(this);
+  StartCoinFlight<M>(
+      rb::Vec2(0), ScreenPoint(*icon), [screen, amount = addCoinNum] { CreditCoins(screen, amount); },
+      [screen] {
+        if (screen) CoinCountUp(*screen->CoinNum, screen->timeNum, screen->addCoinNum, M::SaveManager::Instance().Coin());
+      });
+}
+
+template <class M>
+void UI_AddCoin_CtrlT<M>::CreditCoins(const rb::Ref<UI_AddCoin_CtrlT>& screen, int amount) {
+  rb::tween::KillAll();
+  auto& saves = M::SaveManager::Instance();
+  saves.setCoin(saves.Coin() + amount);
+  saves.SaveToLocal();
+  if (!screen) {
+    // The screen beneath redrew its coins when this one closed; they changed since.
+    EventMgr::Instance()->Emit(M::EventNames::updateProperty);
+    return;
+  }
+  screen->timeNum = 0;
+  screen->CoinNum->text = std::to_string(saves.Coin());
+}
+
+template <class M>
+void UI_AddCoin_CtrlT<M>::On_Btn_close() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+  EventMgr::Instance()->Emit(M::EventNames::updateProperty);
+}
+
+template class UI_AddCoin_CtrlT<DidUdivMode>;
+
+RB_REGISTER_COMPONENT(UI_AddCoin_Ctrl);

@@ -1,0 +1,254 @@
+#include "screens/main/ui_main_ctrl.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+#include <vector>
+
+#include "frame/fsm/procedure_manager.h"
+#include "frame/launch/launch_traits.h"
+#include "frame/launch/procedure_main_game.h"
+#include "frame/my_gamemanager.h"
+#include "gameplay/hud/ball_icon.h"
+#include "platform/app/app.h"
+#include "platform/input/input.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
+#include "platform/tween/transform_tweens.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "screens/coins/label_images.h"
+#include "sdk/ad/nx_ad_manager.h"
+#include "sdk/core/nx_constant.h"
+#include "services/common/common.h"
+#include "services/common/date_time.h"
+#include "services/event/event_mgr.h"
+#include "services/event/event_names.h"
+#include "services/save/game_local_mgr.h"
+#include "services/save/lock_flags.h"
+#include "services/screens/ui_mgr.h"
+#include "services/sound/sound_mgr.h"
+#include "services/sound/sound_name.h"
+#include "settings/debug/debugger.h"
+
+namespace {
+
+constexpr int kKeyIcons = 3;
+constexpr int kLevelTiles = 4;
+// The custom (native template) adverts of the menu.
+constexpr int kCustomAdLocations[] = {1, 2};
+
+// A wheel day that is missing or no date counts as long past.
+DateTime LastWheelDay(const std::optional<std::string>& turntableDay) {
+  if (auto day = ParseDateTime(turntableDay.value_or(""))) return *day;
+  return DateTime(std::chrono::local_days(std::chrono::year(2000) / 1 / 1));
+}
+
+}  // namespace
+
+template <class M>
+void UI_Main_CtrlT<M>::ResetText() {
+  SetLabelImages<M>(*this, {{"Root_CurLevel", "Main_Root_CurLevel"},
+                            {"Btn_lottery/Tips", "Main_lottery_Tips"},
+                            {"Btn_skin/Tips", "Main_skin_Tips"},
+                            {"Root_Tips/Image", "Main_Root_Tips"}});
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::Awake() {
+  UI_ctrlT<M>::Awake();
+  Root_Key = &this->View("Root_Key")->transform();
+  Root_LevelTips = &this->View("Root_LevelTips")->transform();
+  CoinNum = this->template ViewComponent<rb::Text>("Root_Coin/CoinNum");
+  Text_CurLevel = this->template ViewComponent<rb::Text>("Root_CurLevel/Text_Level");
+  Btn_addCoin = this->template ViewComponent<rb::Button>("Btn_addCoin");
+  Btn_Set = this->template ViewComponent<rb::Button>("Btn_Set");
+  Btn_lottery = this->template ViewComponent<rb::Button>("Btn_lottery");
+  lottery_circle = &this->View("Btn_lottery/circle")->transform();
+  Btn_skin = this->template ViewComponent<rb::Button>("Btn_skin");
+  this->add_button_listener("Btn_addCoin", [this] { On_Btn_addCoin(); });
+  this->add_button_listener("Btn_Set", [this] { On_Btn_Set(); });
+  this->add_button_listener("Btn_lottery", [this] { On_Btn_lottery(); });
+  this->add_button_listener("Btn_skin", [this] { On_Btn_skin(); });
+  Subscribe(true);
+  // Not a view: looked up under the screen root itself.
+  if (rb::Transform* home = this->transform().Find("Btn_GoMainScene")) {
+    if (auto* button = home->gameObject()->template GetComponent<rb::Button>()) {
+      button->onClick.AddListener([this] { On_Btn_GoMainScene(); });
+    }
+  }
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::Subscribe(bool on) {
+  using E = typename M::EventNames;
+  const std::pair<const char*, Handler> handlers[] = {{E::updateProperty, &UI_Main_CtrlT::updateProperty},
+                                                      {E::updateBanner, &UI_Main_CtrlT::updateBanner}};
+  EventMgr* events = EventMgr::Instance();
+  for (const auto& [name, method] : handlers) {
+    if (on) {
+      events->AddListener(name, event_handler(this, method));
+    } else {
+      events->RemoveListener(name, event_handler(this, method));
+    }
+  }
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::Start() {
+  Debugger::Log("UI_Main_Ctrl_Start");
+  BuildAttentionSequence();
+  Refresh();
+  OpenSkinTrial();
+  M::CommonState::Instance().isIdle = true;
+  isEditor = rb::App::isEditor();
+  ShowBanner();
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::OnDestroy() {
+  if (EventMgr::HasInstance()) Subscribe(false);
+  if (MyGamemanager::isOpenAd) {
+    for (int location : kCustomAdLocations) NxAdManager::hideCustomAd(location);
+  }
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::BuildAttentionSequence() {
+  rb::Transform& ring = *lottery_circle;
+  rb::Transform& shop = Btn_skin->transform();
+  _sequence = rb::tween::NewSequence();
+  // Ten whole turns of the wheel ring, then a pulse of the shop button.
+  _sequence.Append(rb::tween::LocalRotate(ring, rb::Vec3(0, 0, 3600), 1, rb::RotateMode::FullAngle)
+                       .SetEase(rb::Ease::InOutCirc))
+      .AppendCallback([ring = rb::Ref<rb::Transform>(&ring)] {
+        if (ring) ring->setLocalRotation(rb::Quat(1, 0, 0, 0));
+      })
+      .Append(rb::tween::Scale(shop, 1.2f, 0.5f))
+      .Append(rb::tween::Scale(shop, 1.0f, 0.8f))
+      .SetLoops(-1, rb::LoopType::Restart)
+      // Endless: it goes with the screen rather than idle on after it.
+      .SetTarget(*this->gameObject());
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::Refresh() {
+  const auto& saves = M::SaveManager::Instance();
+  if (saves.Key() > 0) ShowKeys(std::min(saves.Key(), kKeyIcons));
+  CoinNum->text = std::to_string(saves.Coin());
+  Text_CurLevel->text = std::to_string(saves.OutLevel());
+  for (int tile = 0; tile < kLevelTiles; ++tile) {
+    rb::Transform* num = Root_LevelTips->GetChild(tile)->Find("num");
+    num->gameObject()->template GetComponent<rb::Text>()->text = std::to_string(saves.OutLevel() + tile);
+  }
+  const bool spunToday = CommonUtilities::IsOneDay(LastWheelDay(saves.TurntableDay()), LocalNow());
+  this->View("Btn_lottery/HD")->SetActive(!spunToday);
+  this->View("Btn_skin/HD")->SetActive(M::CommonState::Instance().isNewProperty);
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::ShowKeys(int keys) {
+  const std::string on = this->updateSprite(std::string(M::kImageFolder) + "Public/KeyOn");
+  const std::string off = this->updateSprite(std::string(M::kImageFolder) + "Public/KeyOff");
+  for (int i = 0; i < kKeyIcons; ++i) {
+    Root_Key->GetChild(i)->gameObject()->template GetComponent<rb::Image>()->sprite = i < keys ? on : off;
+  }
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::OpenSkinTrial() {
+  auto& common = M::CommonState::Instance();
+  const auto& saves = M::SaveManager::Instance();
+  if (common.skinTrialNum >= common.skinTrialParameter) {
+    const BallTable<M> table = LoadBallTable<M>();
+    const std::vector<bool> owned = ReadLockFlags(saves.ballLockArr(), table.size());
+    for (size_t row = 0; row < table.size(); ++row) {
+      if (table[row]->unlock_type != 0 || owned[row]) continue;
+      Debugger::Log("有未解锁的，打开皮肤试用界面");
+      common.skinTrialNum = 0;
+      M::ScreenManager::Instance()->ShowUIView("UI_SkinTrial");
+      return;
+    }
+    // The counter stays: the same test runs next time.
+    Debugger::Log("全部解锁了+++++++++");
+    return;
+  }
+  if (!common.isSkinTrial) EventMgr::Instance()->Emit(M::EventNames::updateBall, std::any(saves.ballIndex()));
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::ShowBanner() {
+  if (!MyGamemanager::isOpenAd) return;
+  NxAdManager::hideBannerAd();
+  NxAdManager::showBannerAd(NxAdLocation::Home);
+}
+
+template <class M>
+bool UI_Main_CtrlT<M>::PlayerStartsLevel() const {
+  if (isEditor) return rb::Input::GetMouseButtonDown(0);
+  // A swipe: a touch that only began or rests does not start.
+  return rb::Input::touchCount() > 0 && rb::Input::GetTouch(0).phase == rb::TouchPhase::Moved;
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::Update() {
+  if (!PlayerStartsLevel() || rb::EventSystem::IsPointerOverGameObject()) return;
+  EventMgr::Instance()->Emit(M::EventNames::addLevelReset);
+  // The main-game procedure removes every screen, this one included.
+  ProcedureManager::Instance().ChangeProcedure<typename LaunchTraits<M>::MainGame>();
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::updateProperty(const std::string&, const std::any&) {
+  Refresh();
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::updateBanner(const std::string&, const std::any&) {
+  ShowBanner();
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::On_Btn_addCoin() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  M::ScreenManager::Instance()->ShowUIView("UI_AddCoin");
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::On_Btn_Set() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  M::ScreenManager::Instance()->ShowUIView("UI_Set");
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::On_Btn_lottery() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  M::ScreenManager::Instance()->ShowUIView("UI_Turntable");
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::On_Btn_skin() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  auto* screens = M::ScreenManager::Instance();
+  screens->RemoveUIView(this->gameObject()->name());
+  screens->ShowUIView("UI_Shop");
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::On_Btn_GoMainScene() {
+  EventMgr::Instance()->Clear_Event_handler();
+  switch (MyGamemanager::curGame) {
+    case CurGame::MarshDasher:
+      rb::SceneManager::LoadScene("SceneMain_Dasher");
+      break;
+    case CurGame::Fennling:
+      rb::SceneManager::LoadScene("SceneMain_Fenn");
+      break;
+  }
+}
+
+template class UI_Main_CtrlT<DidUdivMode>;
+
+RB_REGISTER_COMPONENT(UI_Main_Ctrl);

@@ -1,0 +1,76 @@
+// The autopilot plays like a player, through the pointer, and wins the test levels
+// through the real level root, ball controller and physics.
+#include "gameplay/autopilot/autopilot.h"
+
+#include "gameplay/autopilot/level_check.h"
+#include "gameplay/gameplay_test.h"
+#include "platform/ui/event_system.h"
+
+namespace gameplay_test {
+namespace {
+
+class AutopilotTest : public GameplayTest {};
+
+TEST_F(AutopilotTest, LeavesTheInputAloneOutsideARun) {
+  MakeRoot(1);
+  Autopilot::Get().setEnabled(true);
+  rb::InputFrame frame;
+  frame.mousePosition = {100, 200};
+  frame.mouseHeld[0] = true;
+  Autopilot::Get().Steer(frame);
+  EXPECT_EQ(frame.mousePosition, rb::Vec2(100, 200));
+  EXPECT_TRUE(frame.mouseHeld[0]);
+}
+
+TEST_F(AutopilotTest, SteersWithAHeldMovingPointerThatItPutsDownWithoutAJump) {
+  GameRootCtrl* root = MakeRoot(1);
+  Autopilot::Get().setEnabled(true);
+  StartRun();
+  std::vector<rb::InputFrame> frames;
+  float moved = 0;
+  for (int i = 0; i < 60; ++i) {
+    rb::InputFrame frame;
+    Autopilot::Get().Steer(frame);
+    frames.push_back(frame);
+    rb::Input::Publish(frame);
+    if (i > 1) moved += std::abs(rb::Input::GetAxis("Mouse X")) + std::abs(rb::Input::GetAxis("Mouse Y"));
+    rb::World::Get().RunFrame(kFrame);
+  }
+  // Up at its place, then down on the same spot, then dragging.
+  EXPECT_FALSE(frames[0].mouseHeld[0]);
+  EXPECT_TRUE(frames[1].mouseHeld[0]);
+  EXPECT_EQ(frames[1].mousePosition, frames[0].mousePosition);
+  EXPECT_TRUE(rb::EventSystem::RaycastAll(frames[0].mousePosition).empty()) << "pressed on a widget";
+  EXPECT_TRUE(frames.back().mouseHeld[0]);
+  EXPECT_GT(moved, 0.5f);
+  EXPECT_GT(glm::length(Body(root)->velocity()), 2) << "the ball rolls";
+}
+
+TEST_F(AutopilotTest, WinsTheTestLevelsOneAfterAnother) {
+  LevelCheck check(LevelCheck::Options{});
+  for (int level = 1; level <= 4; ++level) {
+    const LevelResult result = check.Play(level);
+    EXPECT_EQ(DescribeLevelResult(result).substr(0, 13), "level " + std::to_string(level) + ": won ")
+        << DescribeLevelResult(result);
+    EXPECT_EQ(result.falls, 0) << "level " << level;
+    EXPECT_LT(result.seconds, 20) << "level " << level;
+  }
+}
+
+TEST(LevelResultText, SaysHowEachLevelEnded) {
+  using O = LevelResult::Outcome;
+  struct Case {
+    LevelResult result;
+    const char* text;
+  };
+  for (const Case& c : {Case{{12, O::Won, 23.44f, 0}, "level 12: won in 23.4 s"},
+                        Case{{3, O::Won, 9.96f, 1}, "level 3: won in 10.0 s (fell 1 time)"},
+                        Case{{12, O::Lost, 0, 3}, "level 12: lost (fell 3 times)"},
+                        Case{{7, O::TimedOut, 0, 0}, "level 7: timed out"},
+                        Case{{51, O::Missing, 0, 0}, "level 51: not found"}}) {
+    EXPECT_EQ(DescribeLevelResult(c.result), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace gameplay_test

@@ -1,0 +1,389 @@
+#include "builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "common/json_read.h"
+#include "decor.h"
+#include "obstacles.h"
+#include "palette.h"
+#include "pieces.h"
+#include "prop_templates.h"
+#include "span.h"
+
+namespace levelgen {
+
+using content_tools::Fail;
+
+namespace {
+
+constexpr double kFunnelLength = 6;
+constexpr double kApron = 1.5;           // the first floor reaches this far back behind the gate
+constexpr double kGateDepth = 2;         // the gate floor's extent along the track
+constexpr double kSpawnDistance = 5;     // the level root spawns the ball this far past the gate
+constexpr double kLastStraight = 6;      // the floor before the next gate
+constexpr double kGuideStep = 3;
+constexpr double kBallRadius = 0.5;
+constexpr double kClearance = 0.9;       // kept between the ball on the guide and a sweeping part
+constexpr double kWallMargin = 0.5;      // kept between the ball on the guide and a wall
+constexpr double kBeaconEvery = 22, kHoopEvery = 56, kIslandEvery = 38;
+constexpr double kSeesawSpeed = 6, kBridgeSpeed = 6.5;
+
+std::string Number(double v) {
+  std::ostringstream out;
+  out << Round(v);
+  return out.str();
+}
+
+class LevelBuilder {
+ public:
+  LevelBuilder(const Chain& chain, const LevelRecipe& recipe, const Frame& start)
+      : chain_(chain),
+        recipe_(recipe),
+        palette_(chain.themes.at(recipe.theme)),
+        start_(start),
+        cursor_(start),
+        width_(chain.gateWidth),
+        dice_(static_cast<std::uint32_t>(recipe.number)),
+        context_{palette_, start.origin, tile_} {
+    cursor_.pitch = 0;
+  }
+
+  BuiltLevel Build();
+
+ private:
+  void AddSection(const Section& s, size_t index);
+  void AddFunnel(double toWidth);
+  void AddObstacles(const Span& span, const Section& s, std::vector<KeepOut>& keepOuts);
+  double LaneAt(const Section& s, double at) const;
+  V3 BallAt(const Span& span, const Section& s, double at, double lateral) const;
+  void Guide(const Span& span, const Section& s, double speed);
+  void CheckLane(const Section& s, const std::vector<KeepOut>& keepOuts) const;
+  void Pickups(const Span& span, const Section& s);
+  void Decorate(const Span& span, const Section& s);
+  void Sample(const Span& span, double halfWidth);
+  double SpeedOf(const Section& s) const;
+  void CheckAt(const Section& s, double at, const char* what) const;
+  Node PointRoot() const;
+
+  const Chain& chain_;
+  const LevelRecipe& recipe_;
+  Palette palette_;
+  Frame start_;
+  Frame cursor_;
+  double width_;
+  double prevLane_ = 0;
+  Section::Kind prevKind_ = Section::Kind::Straight;
+  double along_ = 0;  // distance from the start gate
+  int tile_ = 0;
+  int spares_ = 0;
+  Dice dice_;
+  PieceContext context_;
+  std::vector<Node> track_, pickups_, decor_, anchors_;
+  std::vector<V3> guide_;  // world
+  std::vector<double> speeds_;
+  std::vector<TrackSample> samples_;
+};
+
+BuiltLevel LevelBuilder::Build() {
+  const auto& sections = recipe_.sections;
+  const Section& first = sections.front();
+  if (first.kind != Section::Kind::Straight || first.length < kSpawnDistance + 4 || first.width) {
+    Fail(first.where, "a level starts on a straight of at least " + Number(kSpawnDistance + 4) +
+                          " m at the gate width (the ball spawns " + Number(kSpawnDistance) + " m past the gate)");
+  }
+  guide_.push_back(start_.At(first.lane, kBallRadius));
+  for (size_t i = 0; i < sections.size(); ++i) AddSection(sections[i], i);
+  const Section& last = sections.back();
+  if (last.kind != Section::Kind::Straight || last.length < kLastStraight || width_ != chain_.gateWidth) {
+    Fail(last.where, "a level ends on a straight of at least " + Number(kLastStraight) + " m at the gate width " +
+                         Number(chain_.gateWidth) + " (the next level's gate follows)");
+  }
+  // Onto the next level's gate floor.
+  guide_.push_back(cursor_.At(0, kBallRadius) + cursor_.Flat() * 1.0);
+  speeds_.push_back(SpeedOf(last));
+
+  BuiltLevel built;
+  built.root = Node("Level" + std::to_string(recipe_.number));
+  built.root.At(start_.origin);
+  built.root.Child(PointRoot());
+  Node resets("ResetRoot");
+  for (Node& anchor : anchors_) resets.Child(std::move(anchor));
+  built.root.Child(std::move(resets));
+  Json guide;
+  guide["type"] = "AutopilotGuide";
+  guide["points"] = Json::array();
+  for (const V3& p : guide_) guide["points"].push_back(Vec(p - start_.origin));
+  guide["speeds"] = Json::array();
+  for (double s : speeds_) guide["speeds"].push_back(Round(s));
+  Node path("GuidePath");
+  path.Add(guide);
+  built.root.Child(std::move(path));
+  for (auto [name, nodes] : {std::pair{"Track", &track_}, std::pair{"Pickups", &pickups_}, std::pair{"Decor", &decor_}}) {
+    Node holder(name);
+    for (Node& n : *nodes) holder.Child(std::move(n));
+    built.root.Child(std::move(holder));
+  }
+  built.end = cursor_;
+  built.end.yaw = NormalYaw(cursor_.yaw);
+  built.samples = samples_;
+  built.guide = guide_;
+  built.length = along_;
+  built.lowest = 0;
+  for (const TrackSample& s : samples_) built.lowest = std::min(built.lowest, s.position.y - start_.origin.y);
+  return built;
+}
+
+Node LevelBuilder::PointRoot() const {
+  const double w = chain_.gateWidth;
+  Node start("StartPoint");
+  start.Turn(V3(0, NormalYaw(start_.yaw), 0));
+  Node gateFloor("GateFloor");
+  gateFloor.At(V3(0, -0.05, 0)).Add(BoxCollider(V3(w, 0.1, kGateDepth)));
+  start.Child(std::move(gateFloor));
+  Node stop("StartStop");
+  Json trigger;
+  trigger["type"] = "StartStop";
+  stop.Inactive().Add(trigger).Add(BoxCollider(V3(w, 2, 1), V3(0, 1, 0), true));
+  start.Child(std::move(stop));
+  start.Child(GateArch(w, palette_));
+  Node camera("CameraPoint");
+  camera.At(start_.Flat() * kSpawnDistance + V3(0, kBallRadius, 0)).Turn(V3(0, NormalYaw(start_.yaw), 0));
+  Node points("PointRoot");
+  points.Child(std::move(start)).Child(std::move(camera));
+  return points;
+}
+
+double LevelBuilder::SpeedOf(const Section& s) const {
+  if (s.speed) return *s.speed;
+  if (s.kind == Section::Kind::Seesaw) return kSeesawSpeed;
+  if (s.kind == Section::Kind::Bridge) return kBridgeSpeed;
+  return chain_.cruise;
+}
+
+void LevelBuilder::AddFunnel(double toWidth) {
+  Span span{cursor_, kFunnelLength};
+  FunnelFloor(track_, context_, span, width_, toWidth);
+  Section funnel;
+  funnel.kind = Section::Kind::Funnel;
+  funnel.length = kFunnelLength;
+  funnel.lane = prevLane_;
+  Guide(span, funnel, chain_.cruise);
+  Sample(span, std::max(width_, toWidth) / 2);
+  width_ = toWidth;
+  cursor_ = span.End();
+  along_ += span.length;
+}
+
+void LevelBuilder::AddSection(const Section& s, size_t index) {
+  using K = Section::Kind;
+  if (s.width && *s.width != width_) AddFunnel(*s.width);
+  Span span{cursor_, s.length, s.rise};
+  if (s.kind == K::Turn) {
+    span.rise = 0;
+    span.angle = s.angle;
+    span.radius = s.radius;
+    if (s.radius < width_ / 2 + 2) Fail(s.where, "the turn's radius must be at least half the width + 2");
+  }
+  std::vector<KeepOut> keepOuts;
+  double halfWidth = width_ / 2;
+  switch (s.kind) {
+    case K::Straight:
+      StraightFloor(track_, context_, span, index == 0 ? -kApron : 0, span.length, width_, s.walls);
+      AddObstacles(span, s, keepOuts);
+      break;
+    case K::Ramp:
+      if (std::abs(s.rise) > s.length * 0.25) Fail(s.where, "a ramp may climb or fall at most 1 in 4");
+      StraightFloor(track_, context_, span, 0, span.length, width_, s.walls);
+      break;
+    case K::Turn: TurnFloor(track_, context_, span, width_, s.walls); break;
+    case K::Pipe:
+      if (std::abs(s.rise) > s.length * 0.25) Fail(s.where, "a pipe may climb or fall at most 1 in 4");
+      track_.push_back(PipePiece(context_, span, s.radius));
+      halfWidth = s.radius;
+      break;
+    case K::Gap:
+      if (s.spring) {
+        if (prevKind_ != K::Straight) Fail(s.where, "a spring pad needs a straight before its gap");
+        Node pad("Spring");
+        Json spring;
+        spring["type"] = "Obj_Spring";
+        spring["addForce"] = Vec(cursor_.Right() * s.spring->x + V3(0, s.spring->y, 0) + cursor_.Flat() * s.spring->z);
+        pad.Template(kSpringTemplate)
+            .At(context_.Local(cursor_.origin - cursor_.Flat() * 0.9))
+            .Turn(V3(0, cursor_.yaw, 0))
+            .Add(spring);
+        track_.push_back(std::move(pad));
+      } else if (s.rise >= 0 || s.length > 2) {
+        Fail(s.where, "a gap without a spring must drop (negative rise) and be at most 2 m long");
+      }
+      break;
+    case K::Seesaw: track_.push_back(SeesawPiece(context_, span, width_, s.tilt, s.rate)); break;
+    case K::Bridge: {
+      if (s.shift < 0 || std::abs(s.lane) + kBallRadius + kWallMargin > width_ / 2 - s.shift) {
+        Fail(s.where, "the bridge slides so far that the guide's lane leaves it");
+      }
+      track_.push_back(BridgePiece(context_, span, width_, s.shift, s.rate, s.stop));
+      break;
+    }
+    case K::Funnel: break;
+  }
+  const double wallRoom = s.kind == K::Pipe ? s.radius * 0.6 : width_ / 2 - kBallRadius - kWallMargin;
+  if (std::abs(s.lane) > wallRoom) Fail(s.where, "the guide's lane " + Number(s.lane) + " is too close to the side");
+  Guide(span, s, SpeedOf(s));
+  CheckLane(s, keepOuts);
+  Pickups(span, s);
+  Decorate(span, s);
+  Sample(span, halfWidth);
+  cursor_ = span.End();
+  cursor_.pitch = 0;
+  along_ += span.length;
+  prevLane_ = s.lane;
+  prevKind_ = s.kind;
+}
+
+void LevelBuilder::AddObstacles(const Span& span, const Section& s, std::vector<KeepOut>& keepOuts) {
+  for (const Obstacle& o : s.obstacles) {
+    CheckAt(s, o.at, "an obstacle");
+    PlaceObstacle(o, context_, span, width_, track_, keepOuts);
+  }
+}
+
+void LevelBuilder::CheckAt(const Section& s, double at, const char* what) const {
+  if (at < 0 || at > s.length) {
+    Fail(s.where, std::string(what) + " at " + Number(at) + " lies outside the section (0 to " + Number(s.length) + ")");
+  }
+}
+
+double LevelBuilder::LaneAt(const Section& s, double at) const {
+  const double blend = std::min(6.0, s.length / 2);
+  const double t = std::clamp(at / blend, 0.0, 1.0);
+  return prevLane_ + (s.lane - prevLane_) * t * t * (3 - 2 * t);
+}
+
+V3 LevelBuilder::BallAt(const Span& span, const Section& s, double at, double lateral) const {
+  if (s.kind == Section::Kind::Pipe) return PipeSurface(span, s.radius, at, lateral);
+  return span.At(at).At(lateral, kBallRadius);
+}
+
+void LevelBuilder::Guide(const Span& span, const Section& s, double speed) {
+  if (s.kind == Section::Kind::Gap) {
+    guide_.push_back(BallAt(span, s, span.length, s.lane));
+    speeds_.push_back(speed);
+    return;
+  }
+  const double step = span.turning() ? std::min(kGuideStep, span.radius * Rad(10)) : kGuideStep;
+  const int points = std::max(1, static_cast<int>(std::ceil(span.length / step - 1e-9)));
+  for (int i = 1; i <= points; ++i) {
+    const double at = span.length * i / points;
+    guide_.push_back(BallAt(span, s, at, LaneAt(s, at)));
+    speeds_.push_back(speed);
+  }
+}
+
+void LevelBuilder::CheckLane(const Section& s, const std::vector<KeepOut>& keepOuts) const {
+  for (const KeepOut& k : keepOuts) {
+    for (double at = std::max(0.0, k.from - 1); at <= std::min(s.length, k.to + 1); at += 0.25) {
+      const double lane = LaneAt(s, at);
+      const double gap = std::max(k.left - (lane + kBallRadius), (lane - kBallRadius) - k.right);
+      if (gap < kClearance) {
+        Fail(s.where, "the guide's lane (" + Number(lane) + " at " + Number(at) + ") passes " + Number(gap) +
+                          " m from the " + k.what + " sweeping " + Number(k.left) + ".." + Number(k.right) +
+                          " across; keep " + Number(kClearance) + " m");
+      }
+    }
+  }
+}
+
+void LevelBuilder::Pickups(const Span& span, const Section& s) {
+  const bool pipe = s.kind == Section::Kind::Pipe;
+  const double edge = pipe ? s.radius * 0.55 : width_ / 2 - 1.1;
+  for (const CoinRun& run : s.coins) {
+    if (s.kind == Section::Kind::Gap) Fail(s.where, "coins do not go over gaps");
+    const double to = run.to < 0 ? s.length + run.to : run.to;
+    CheckAt(s, run.from, "a coin run");
+    CheckAt(s, to, "a coin run");
+    int k = 0;
+    for (double at = run.from; at <= to + 1e-6; at += run.every, ++k) {
+      double lateral = LaneAt(s, at);
+      switch (run.pattern) {
+        case CoinRun::Pattern::Line: break;
+        case CoinRun::Pattern::Zigzag: {
+          const double amplitude = std::min(1.6, edge - std::abs(lateral));
+          lateral += amplitude * (k % 4 == 1 ? 1 : k % 4 == 3 ? -1 : 0);
+          break;
+        }
+        case CoinRun::Pattern::Left: lateral = -edge; break;
+        case CoinRun::Pattern::Right: lateral = edge; break;
+      }
+      Node coin("Coin");
+      coin.Template(kCoinTemplate).At(context_.Local(BallAt(span, s, at, lateral) - V3(0, kBallRadius, 0)));
+      pickups_.push_back(std::move(coin));
+    }
+  }
+  for (const KeySpot& key : s.keys) {
+    CheckAt(s, key.at, "a key");
+    Node node("Key");
+    const double lateral = key.lane.value_or(LaneAt(s, key.at));
+    node.Template(kKeyTemplate).At(context_.Local(BallAt(span, s, key.at, lateral) - V3(0, kBallRadius, 0)));
+    pickups_.push_back(std::move(node));
+  }
+  for (double at : s.spares) {
+    CheckAt(s, at, "a spare ball");
+    const Frame f = span.At(at);
+    Node anchor("ResetPoint" + std::to_string(++spares_));
+    anchor.At(context_.Local(f.At(LaneAt(s, at)))).Turn(V3(0, NormalYaw(f.yaw), 0));
+    anchors_.push_back(std::move(anchor));
+  }
+}
+
+void LevelBuilder::Decorate(const Span& span, const Section& s) {
+  using K = Section::Kind;
+  auto marks = [&](double every, auto place) {
+    for (double mark = std::ceil(along_ / every) * every; mark < along_ + span.length; mark += every) {
+      place(mark - along_, static_cast<int>(mark / every));
+    }
+  };
+  const bool pipe = s.kind == K::Pipe;
+  if (s.kind == K::Straight || s.kind == K::Ramp || s.kind == K::Turn || pipe) {
+    marks(kBeaconEvery, [&](double at, int n) {
+      const int side = n % 2 ? 1 : -1;
+      const Frame f = span.At(at);
+      if (pipe) {
+        decor_.push_back(Beacon(context_.Local(f.At(side * (s.radius + 0.15), s.radius)), palette_));
+      } else if (s.walls == Walls::Both || s.walls == (side < 0 ? Walls::Left : Walls::Right)) {
+        decor_.push_back(Beacon(context_.Local(f.At(side * (width_ / 2 + kWallThickness / 2), kWallHeight)), palette_));
+      }
+    });
+  }
+  if (s.kind == K::Straight || s.kind == K::Ramp || pipe) {
+    marks(kHoopEvery, [&](double at, int) {
+      const Frame f = span.At(at);
+      const V3 centre = pipe ? f.origin + f.Up() * s.radius : f.origin;
+      decor_.push_back(Hoop(context_.Local(centre), f, pipe ? s.radius + 1 : width_ / 2 + 1.5, palette_));
+    });
+  }
+  marks(kIslandEvery, [&](double at, int) {
+    const Frame f = span.At(at);
+    const int side = dice_.Next() < 0.5 ? -1 : 1;
+    const V3 top = f.origin + f.Right() * (side * ((pipe ? s.radius : width_ / 2) + 8 + dice_.Next() * 8)) - V3(0, 7 + dice_.Next() * 9, 0);
+    decor_.push_back(Island(context_.Local(top), dice_, palette_));
+  });
+}
+
+void LevelBuilder::Sample(const Span& span, double halfWidth) {
+  const int n = std::max(1, static_cast<int>(std::ceil(span.length / 2)));
+  for (int i = 0; i <= n; ++i) {
+    const double at = span.length * i / n;
+    samples_.push_back({span.At(at).origin, halfWidth, along_ + at});
+  }
+}
+
+}  // namespace
+
+BuiltLevel BuildLevel(const Chain& chain, const LevelRecipe& recipe, const Frame& start) {
+  return LevelBuilder(chain, recipe, start).Build();
+}
+
+}  // namespace levelgen

@@ -1,0 +1,207 @@
+#include "obstacles.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "prop_templates.h"
+
+namespace levelgen {
+
+namespace {
+
+constexpr double kMalletRadius = 0.55;
+constexpr double kArmThickness = 0.4;
+constexpr double kCrateSize = 0.9;
+
+Json Component(const char* type) {
+  Json j;
+  j["type"] = type;
+  return j;
+}
+
+// Swings across the track from a post outside the wall; the arm passes over the wall.
+void Hammer(const Obstacle& o, const PieceContext& c, const Span& span, double width, std::vector<Node>& track,
+            std::vector<KeepOut>& keepOuts) {
+  const Frame f = span.At(o.at);
+  const double post = width / 2 + 0.8;
+  Node hammer("Hammer");
+  hammer.At(c.Local(f.At(o.side * post))).Turn(V3(0, f.yaw + o.side * 90, 0));
+  Json motion = Component("Hammer");
+  motion["Speed"] = Round(o.speed);
+  motion["MaxRota"] = Round(o.swing);
+  motion["startRotaNum"] = 180;
+  hammer.Add(motion);
+  // The head points along the hammer's -z (toward the track) at its centre angle 180.
+  Node head("Head");
+  head.Turn(V3(0, 180, 0));
+  Node arm = SolidBox("Arm", kObstacleTag, V3(0.3, 0.3, o.reach), c.palette.metal);
+  arm.At(V3(0, 1.45, o.reach / 2));
+  head.Child(std::move(arm));
+  Node mallet("Mallet");
+  mallet.Tag(kObstacleTag).At(V3(0, 0.85, o.reach));
+  mallet.Add(CylinderMesh(kMalletRadius, 1.5, c.palette.hazard)).Add(CapsuleCollider(kMalletRadius, 1.6, 1));
+  for (double y : {-0.45, 0.45}) {
+    Node band("Band");
+    band.At(V3(0, y, 0)).Add(TorusMesh(kMalletRadius, 0.08, c.palette.accent));
+    mallet.Child(std::move(band));
+  }
+  head.Child(std::move(mallet));
+  hammer.Child(std::move(head));
+  Node pole("Pole");
+  pole.At(V3(0, 1, 0)).Add(CylinderMesh(0.3, 2, c.palette.metal));
+  hammer.Child(std::move(pole));
+  Node knob("Knob");
+  knob.At(V3(0, 2.1, 0)).Add(SphereMesh(0.35, c.palette.accent));
+  hammer.Child(std::move(knob));
+  track.push_back(std::move(hammer));
+
+  // The mallet's centre runs from post - reach (straight across) to post - reach cos(swing).
+  const double near = post - o.reach - kMalletRadius;
+  const double far = post - o.reach * std::cos(Rad(std::min(o.swing, 90.0))) + kMalletRadius;
+  const double lo = o.side > 0 ? near : -far, hi = o.side > 0 ? far : -near;
+  const double along = o.reach * std::sin(Rad(std::min(o.swing, 90.0))) + kMalletRadius;
+  keepOuts.push_back({o.at - along, o.at + along, std::max(lo, -width / 2), std::min(hi, width / 2), "hammer"});
+}
+
+// Arms at ball height turning about a hub on the track.
+void Spinner(const Obstacle& o, const PieceContext& c, const Span& span, std::vector<Node>& track,
+             std::vector<KeepOut>& keepOuts) {
+  const Frame f = span.At(o.at);
+  Node spinner("Spinner");
+  spinner.At(c.Local(f.At(o.lateral))).Turn(V3(0, f.yaw, 0));
+  Json motion = Component("Hammer");
+  motion["isCircle"] = true;
+  motion["Speed"] = Round(o.speed);
+  spinner.Add(motion);
+  Node rotor("Rotor");
+  Node hub("Hub");
+  hub.Tag(kObstacleTag).At(V3(0, 0.7, 0));
+  hub.Add(CylinderMesh(0.5, 1.4, c.palette.metal)).Add(CapsuleCollider(0.5, 1.4, 1));
+  rotor.Child(std::move(hub));
+  for (int k = 0; k < o.arms; ++k) {
+    Node arm("Arm");
+    arm.Turn(V3(0, 360.0 * k / o.arms, 0));
+    Node bar = SolidBox("Bar", kObstacleTag, V3(kArmThickness, 0.5, o.reach), c.palette.hazard);
+    bar.At(V3(0, 0.5, o.reach / 2));
+    arm.Child(std::move(bar));
+    Node tip("Tip");
+    tip.At(V3(0, 0.5, o.reach)).Add(SphereMesh(0.35, c.palette.accent));
+    arm.Child(std::move(tip));
+    rotor.Child(std::move(arm));
+  }
+  spinner.Child(std::move(rotor));
+  track.push_back(std::move(spinner));
+  const double r = o.reach + kArmThickness;
+  keepOuts.push_back({o.at - r, o.at + r, o.lateral - r, o.lateral + r, "spinner"});
+}
+
+// Arms turning in the plane across the track about a hub above it.
+void Windmill(const Obstacle& o, const PieceContext& c, const Span& span, std::vector<Node>& track,
+              std::vector<KeepOut>& keepOuts) {
+  const Frame f = span.At(o.at);
+  const double height = o.reach + 0.25;
+  Node mill("Windmill");
+  mill.At(c.Local(f.At(o.lateral, height))).Turn(V3(0, f.yaw, 0));
+  Json motion = Component("Cylinder");
+  motion["speed"] = Round(o.speed);
+  mill.Add(motion);
+  Node hub("Hub");
+  hub.Turn(V3(90, 0, 0)).Add(CylinderMesh(0.5, 1, c.palette.metal));
+  mill.Child(std::move(hub));
+  for (int k = 0; k < o.arms; ++k) {
+    Node arm("Arm");
+    arm.Turn(V3(0, 0, 360.0 * k / o.arms));
+    Node blade = SolidBox("Blade", kObstacleTag, V3(0.45, o.reach, kArmThickness), c.palette.hazard);
+    blade.At(V3(0, o.reach / 2, 0));
+    arm.Child(std::move(blade));
+    Node tip("Tip");
+    tip.At(V3(0, o.reach, 0)).Add(SphereMesh(0.3, c.palette.accent));
+    arm.Child(std::move(tip));
+    mill.Child(std::move(arm));
+  }
+  track.push_back(std::move(mill));
+  // A mast ahead of the hub carries its axle; it does not turn.
+  Node mast("Mast");
+  mast.At(c.Local(f.At(o.lateral, height) + f.Flat() * 0.8)).Turn(V3(0, f.yaw, 0));
+  Node axle("Axle");
+  axle.Turn(V3(90, 0, 0)).Add(CylinderMesh(0.18, 1.2, c.palette.metal));
+  mast.Child(std::move(axle));
+  Node beam("Beam");
+  beam.At(V3(0, 0.9, 0.2)).Add(BoxMesh(V3(0.3, 1.8, 0.3), c.palette.metal));
+  mast.Child(std::move(beam));
+  track.push_back(std::move(mast));
+  const double r = o.reach + 0.35;
+  keepOuts.push_back({o.at - 0.6, o.at + 0.6, o.lateral - r, o.lateral + r, "windmill"});
+}
+
+// A block sliding across the track between two offsets.
+void Mover(const Obstacle& o, const PieceContext& c, const Span& span, std::vector<Node>& track,
+           std::vector<KeepOut>& keepOuts) {
+  const Frame f = span.At(o.at);
+  Node mover("Mover");
+  mover.At(c.Local(f.At(o.from))).Turn(V3(0, f.yaw, 0));
+  Json motion = Component("MovingPlatform");
+  motion["speed"] = Round(o.speed);
+  motion["stopTime"] = Round(o.stop);
+  motion["EndPosition"] = Vec(c.Local(f.At(o.to)));
+  mover.Add(motion);
+  Node block = SolidBox("Block", kObstacleTag, V3(o.size, 1.2, o.size), c.palette.hazard);
+  block.At(V3(0, 0.6, 0));
+  Node band("Band");
+  band.At(V3(0, 0.2, 0)).Add(BoxMesh(V3(o.size + 0.02, 0.2, o.size + 0.02), c.palette.accent));
+  block.Child(std::move(band));
+  mover.Child(std::move(block));
+  track.push_back(std::move(mover));
+  const double half = o.size / 2;
+  keepOuts.push_back({o.at - half, o.at + half, std::min(o.from, o.to) - half, std::max(o.from, o.to) + half, "mover"});
+}
+
+// A pyramid of loose crates the ball can knock off the track.
+void Crates(const Obstacle& o, const PieceContext& c, const Span& span, std::vector<Node>& track) {
+  const Frame f = span.At(o.at);
+  for (int row = 0; row < o.rows; ++row) {
+    const int count = o.rows - row;
+    for (int i = 0; i < count; ++i) {
+      const double lateral = o.lateral + (i - (count - 1) / 2.0) * (kCrateSize + 0.04);
+      Node crate("Crate");
+      crate.Template(kCrateTemplate)
+          .At(c.Local(f.At(lateral, kCrateSize / 2 + row * (kCrateSize + 0.01) + 0.005)))
+          .Turn(V3(0, f.yaw, 0));
+      track.push_back(std::move(crate));
+    }
+  }
+}
+
+// A curtain across the track that changes the ball's mass.
+void MassZone(const Obstacle& o, const PieceContext& c, const Span& span, double width, std::vector<Node>& track) {
+  const Frame f = span.At(o.at);
+  const bool heavy = o.kind == Obstacle::Kind::MassAdd;
+  Node zone("MassZone");
+  zone.At(c.Local(f.origin)).Turn(V3(0, f.yaw, 0));
+  zone.Add(Component(heavy ? "addPlayerMass" : "cutPlayerMass"));
+  zone.Add(BoxCollider(V3(width, 3, 1.2), V3(0, 1.5, 0), true));
+  Node curtain("Curtain");
+  curtain.At(V3(0, 1.4, 0)).Add(BoxMesh(V3(width, 2.8, 0.08), heavy ? c.palette.zoneAdd : c.palette.zoneCut));
+  zone.Child(std::move(curtain));
+  Node bar("Bar");
+  bar.At(V3(0, 2.9, 0)).Add(BoxMesh(V3(width + 0.8, 0.2, 0.3), c.palette.accent));
+  zone.Child(std::move(bar));
+  track.push_back(std::move(zone));
+}
+
+}  // namespace
+
+void PlaceObstacle(const Obstacle& o, const PieceContext& c, const Span& span, double width, std::vector<Node>& track,
+                   std::vector<KeepOut>& keepOuts) {
+  switch (o.kind) {
+    case Obstacle::Kind::Hammer: return Hammer(o, c, span, width, track, keepOuts);
+    case Obstacle::Kind::Spinner: return Spinner(o, c, span, track, keepOuts);
+    case Obstacle::Kind::Windmill: return Windmill(o, c, span, track, keepOuts);
+    case Obstacle::Kind::Mover: return Mover(o, c, span, track, keepOuts);
+    case Obstacle::Kind::Crates: return Crates(o, c, span, track);
+    case Obstacle::Kind::MassAdd:
+    case Obstacle::Kind::MassCut: return MassZone(o, c, span, width, track);
+  }
+}
+
+}  // namespace levelgen

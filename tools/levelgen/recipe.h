@@ -1,0 +1,103 @@
+// The level recipes (content/levels, described in its README.md): the chain file with
+// the start of the chain and the colour themes, and one file per level listing its
+// sections of track with what stands on them.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame.h"
+
+namespace levelgen {
+
+// Colours ("#RRGGBB" or "#RRGGBBAA") of a level's pieces.
+struct Theme {
+  std::string floorA, floorB;  // floor tiles, alternating
+  std::string wall, wallCap;
+  std::string pipe, pipeRim;
+  std::string accent;          // gate, arches, mass zones
+  std::string hazard, metal;   // obstacles
+  std::string wood;            // crates are their own template
+  std::string rock, grass, trunk, leaves;  // islands below the track
+  std::string glow;            // beacons and coins' surroundings
+  std::string sky;             // far decoration tint
+};
+
+struct Chain {
+  int count = 0;               // levels Level1..Level<count>
+  V3 start{0};                 // where Level1's start gate stands
+  double heading = 0;
+  double gateWidth = 8;        // track width at every start gate
+  double cruise = 9;           // the guide's speed where a section names none
+  std::map<std::string, Theme> themes;
+};
+
+enum class Walls { Both, Left, Right, None };
+
+struct CoinRun {
+  enum class Pattern { Line, Zigzag, Left, Right };
+  Pattern pattern = Pattern::Line;
+  double from = 2;   // into the section
+  double to = -2;    // into the section; negative: back from its end
+  double every = 3;
+};
+
+struct KeySpot {
+  double at = 0;
+  std::optional<double> lane;  // none: the guide's lane there
+};
+
+struct Obstacle {
+  enum class Kind { Hammer, Spinner, Windmill, Mover, Crates, MassAdd, MassCut };
+  Kind kind = Kind::Hammer;
+  double at = 0;         // into the section
+  int side = 1;          // hammer: its post stands left (-1) or right (+1)
+  double lateral = 0;    // spinner, windmill, crates: across the track, right positive
+  double reach = 4;      // hammer, spinner, windmill: arm length
+  double speed = 2;      // hammer and spinner Speed; windmill degrees a step; mover units a second
+  double swing = 45;     // hammer MaxRota
+  int arms = 2;          // spinner, windmill
+  double from = 0, to = 0;  // mover: lateral ends of its travel
+  double stop = 0.5;     // mover: pause at each end
+  double size = 1.6;     // mover: block side
+  int rows = 3;          // crates: rows of the pyramid
+  std::string where;     // for messages
+};
+
+struct Section {
+  enum class Kind { Straight, Ramp, Turn, Pipe, Gap, Seesaw, Bridge, Funnel };
+  Kind kind = Kind::Straight;
+  double length = 0;     // along the track, horizontally (turns: the centre line's arc)
+  double rise = 0;       // ramp, pipe, gap: height gained (negative: down)
+  double angle = 0;      // turn: degrees, positive to the right
+  double radius = 0;     // turn: centre-line radius; pipe: inner radius
+  std::optional<V3> spring;  // gap: the pad's velocity change (right, up, forward)
+  double tilt = 8;       // seesaw: MaxRota
+  double rate = 4;       // seesaw: degrees a second; bridge: units a second
+  double shift = 2;      // bridge: lateral travel each way
+  double stop = 0.5;     // bridge: pause at each end
+  std::optional<double> width;  // a new track width from here on (a funnel leads in)
+  double lane = 0;       // the guide's offset from the centre line, right positive
+  std::optional<double> speed;  // the guide's cruise speed
+  Walls walls = Walls::Both;
+  std::vector<CoinRun> coins;
+  std::vector<KeySpot> keys;
+  std::vector<double> spares;  // spare-ball anchors, distances into the section
+  std::vector<Obstacle> obstacles;
+  std::string where;
+};
+
+struct LevelRecipe {
+  int number = 0;
+  std::string file;
+  std::string title;
+  std::string theme;
+  std::vector<Section> sections;
+};
+
+Chain LoadChain(const std::string& path);
+LevelRecipe LoadLevel(const std::string& path, int number, const Chain& chain);
+
+}  // namespace levelgen
