@@ -6,4 +6,8 @@ cd "$(dirname "$0")"
 ./scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600
 ./scripts/end-to-end.sh build/bin/rollingball
+# Every authored level must be won by the autopilot.
+levels_data="$(mktemp -d)"
+build/bin/rollingball --headless --check-levels DidUdiv --data-dir "$levels_data" 2> /dev/null
+rm -rf "$levels_data"
 echo "all tests passed"

@@ -71,6 +71,7 @@ class ScreenFlowTest : public ::testing::Test {
     rb::log::RemoveListener(logListener_);
     Clear();
     MyGamemanager::isOpenAd = true;
+    MyGamemanager::isShowFastLevelBtn = false;
     PlatUtils::native_channel.clear();
     rb::App::SetOptions({});
     rb::paths::SetContentRoot(previousContent_);

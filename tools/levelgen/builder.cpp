@@ -340,8 +340,9 @@ void LevelBuilder::Pickups(const Span& span, const Section& s) {
 
 void LevelBuilder::Decorate(const Span& span, const Section& s) {
   using K = Section::Kind;
+  // Marks every so many metres of the level, the first one clear of the start gate.
   auto marks = [&](double every, auto place) {
-    for (double mark = std::ceil(along_ / every) * every; mark < along_ + span.length; mark += every) {
+    for (double mark = std::max(1.0, std::ceil(along_ / every)) * every; mark < along_ + span.length; mark += every) {
       place(mark - along_, static_cast<int>(mark / every));
     }
   };

@@ -77,15 +77,18 @@ void Spinner(const Obstacle& o, const PieceContext& c, const Span& span, std::ve
   Node hub("Hub");
   hub.Tag(kObstacleTag).At(V3(0, 0.7, 0));
   hub.Add(CylinderMesh(0.5, 1.4, c.palette.metal)).Add(CapsuleCollider(0.5, 1.4, 1));
+  Node cap("Cap");
+  cap.At(V3(0, 0.75, 0)).Add(SphereMesh(0.5, c.palette.accent));
+  hub.Child(std::move(cap));
   rotor.Child(std::move(hub));
   for (int k = 0; k < o.arms; ++k) {
     Node arm("Arm");
     arm.Turn(V3(0, 360.0 * k / o.arms, 0));
-    Node bar = SolidBox("Bar", kObstacleTag, V3(kArmThickness, 0.5, o.reach), c.palette.hazard);
+    Node bar = SolidBox("Bar", kObstacleTag, V3(kArmThickness, 0.8, o.reach), c.palette.hazard);
     bar.At(V3(0, 0.5, o.reach / 2));
     arm.Child(std::move(bar));
     Node tip("Tip");
-    tip.At(V3(0, 0.5, o.reach)).Add(SphereMesh(0.35, c.palette.accent));
+    tip.At(V3(0, 0.5, o.reach)).Add(SphereMesh(0.45, c.palette.accent));
     arm.Child(std::move(tip));
     rotor.Child(std::move(arm));
   }

@@ -8,17 +8,15 @@
 #include "gameplay/level_root/effect_instance.h"
 #include "gameplay/level_root/mode_services.h"
 #include "platform/app/app.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
-#include "platform/core/time.h"
 #include "services/common/common.h"
 #include "services/event/event_mgr.h"
-#include "services/event/event_names.h"
-#include "services/sound/sound_name.h"
 
 using rb::Vec3;
 

@@ -95,7 +95,7 @@ class Component : public Object {
   bool started_ = false;
   bool enabledState_ = false;  // OnEnable ran and OnDisable did not yet
   bool destroyMarked_ = false;
-  std::uint64_t order_ = 0;    // creation order, for the per-frame hooks
+  std::uint64_t order_ = 0;    // wake-up order, for the per-frame hooks (0: not yet)
   std::map<std::string, std::function<void(const std::string&)>> messages_;
 };
 

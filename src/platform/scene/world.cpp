@@ -57,16 +57,18 @@ GameObject* World::NewObject(const std::string& name, Transform* parent, Scene* 
 void World::Attach(GameObject* go, std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = go;
-  c->order_ = nextOrder_++;
   go->components_.push_back(std::move(component));
-  updateList_.push_back(c);
-  updateOrders_.push_back(c->order_);
   if (go->activeInHierarchy_) BringUp(c);  // else creation waits for the first activation
 }
 
 void World::BringUp(Component* c) {
   if (!c->awoken_) {
     c->awoken_ = true;
+    // Components join the per-frame list when they first wake up, so the components
+    // of templates (which never run) cost the frame nothing.
+    c->order_ = nextOrder_++;
+    updateList_.push_back(c);
+    updateOrders_.push_back(c->order_);
     Guard(c, "Awake", [&] { c->Awake(); });
   }
   if (c->IsAlive() && c->enabled_ && !c->enabledState_ && c->owner_->activeInHierarchy_) {
@@ -239,12 +241,18 @@ void World::DestroyMarked() {
 }
 
 void World::RemoveFromUpdateList(Component* c) {
-  // The list is in creation order, so the entry is found by its order number.
+  if (c->order_ == 0) return;  // never woke up, never listed
+  // The list is in wake-up order, so the entry is found by its order number.
   auto it = std::lower_bound(updateOrders_.begin(), updateOrders_.end(), c->order_);
-  if (it != updateOrders_.end() && *it == c->order_) updateList_[it - updateOrders_.begin()] = nullptr;
+  if (it != updateOrders_.end() && *it == c->order_) {
+    updateList_[it - updateOrders_.begin()] = nullptr;
+    updateListHasHoles_ = true;
+  }
 }
 
 void World::CompactUpdateList() {
+  if (!updateListHasHoles_) return;
+  updateListHasHoles_ = false;
   size_t out = 0;
   for (size_t i = 0; i < updateList_.size(); ++i) {
     if (!updateList_[i]) continue;
@@ -380,6 +388,7 @@ void World::Reset() {
   UnloadScene(templates_.get());
   CreateScene("Untitled");
   updateList_.clear();
+  updateListHasHoles_ = false;
   updateOrders_.clear();
   pendingStart_.clear();
   destroyObjects_.clear();

@@ -131,8 +131,9 @@ class World {
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> templates_;
   std::string pendingLoad_;
-  std::vector<Component*> updateList_;  // creation order; nullptr where destroyed
+  std::vector<Component*> updateList_;  // wake-up order; nullptr where destroyed
   std::vector<std::uint64_t> updateOrders_;  // order number of each entry, ascending
+  bool updateListHasHoles_ = false;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<GameObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;

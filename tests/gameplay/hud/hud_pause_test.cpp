@@ -81,7 +81,6 @@ TEST_F(HudTest, TheSkipButtonShowsWithTheDeveloperSwitch) {
   rb::GameObject* skip = Widget("UI_Game/btnSkipLevel");
   ASSERT_NE(skip, nullptr);
   EXPECT_EQ(skip->GetComponent<rb::Button>()->onClick.listenerCount(), 1u);
-  MyGamemanager::isShowFastLevelBtn = false;
 }
 
 TEST_F(HudTest, PauseFreezesTheGameAndContinueResumesItWithAFreshHud) {

@@ -1,0 +1,106 @@
+// The level generator as the build runs it: the same recipes give the same bytes, and
+// a recipe that would make an unplayable or broken level is refused with the file,
+// the section and the reason.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The build puts the tools next to the content folder (both under <build>/bin).
+fs::path Tool(const std::string& name) { return fs::path(RB_CONTENT_DIR).parent_path() / name; }
+// The committed recipes (tests/data/../../content/levels).
+fs::path Recipes() { return fs::path(RB_TEST_DATA_DIR).parent_path().parent_path() / "content" / "levels"; }
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::map<std::string, std::string> ReadTree(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    if (e.is_regular_file()) files[fs::relative(e.path(), root).string()] = Read(e.path());
+  }
+  return files;
+}
+
+class Levelgen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("rb_levelgen_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "recipes");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  // Exit status; stderr in `errors_`.
+  int Run(const fs::path& recipes, const fs::path& out) {
+    const fs::path err = root_ / "stderr.txt";
+    const std::string cmd = "\"" + Tool("levelgen").string() + "\" --recipes \"" + recipes.string() + "\" --out \"" +
+                            out.string() + "\" >/dev/null 2>\"" + err.string() + "\"";
+    const int status = std::system(cmd.c_str());
+    errors_ = Read(err);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  void Write(const std::string& file, const std::string& text) const {
+    std::ofstream(root_ / "recipes" / file, std::ios::binary) << text;
+  }
+
+  fs::path root_;
+  std::string errors_;
+};
+
+TEST_F(Levelgen, TheCommittedRecipesGiveTheBuildsLevelsByteForByte) {
+  ASSERT_EQ(Run(Recipes(), root_ / "a"), 0) << errors_;
+  ASSERT_EQ(Run(Recipes(), root_ / "b"), 0) << errors_;
+  const auto a = ReadTree(root_ / "a");
+  EXPECT_EQ(a.size(), 2u * 51);
+  EXPECT_EQ(a, ReadTree(root_ / "b"));
+  for (const auto& [path, text] : a) {
+    EXPECT_EQ(Read(fs::path(RB_CONTENT_DIR) / path), text) << path;
+  }
+}
+
+TEST_F(Levelgen, AnUnplayableOrBrokenRecipeIsRefusedSayingWhereAndWhy) {
+  // Two levels: the second one is the case.
+  Write("chain.json", Read(Recipes() / "chain.json").replace(Read(Recipes() / "chain.json").find("\"count\": 51"), 11,
+                                                             "\"count\": 2"));
+  Write("Level1.json", R"({"title": "One", "theme": "meadow", "sections": [{"straight": 20}, {"straight": 10}]})");
+  struct Case {
+    const char* sections;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"([{"straight": 12}, {"straight": 30, "obstacles": [{"type": "hammer", "at": 15, "side": "right"}]}, {"straight": 8}])",
+       "section 2: the guide's lane (0 at 10.25) passes -1.05 m from the hammer"},
+      {R"([{"straight": 12}, {"stright": 10}, {"straight": 8}])", "section 2: unknown key \"stright\""},
+      {R"([{"turn": 90, "radius": 12}, {"straight": 8}])", "section 1: a level starts on a straight of at least 9 m"},
+      {R"([{"straight": 12}, {"straight": 8, "width": 10}])", "section 2: a level ends on a straight of at least 6 m at the gate width 8"},
+      {R"([{"straight": 12}, {"gap": 4}, {"straight": 8}])", "section 2: a gap without a spring must drop"},
+      {R"([{"straight": 12}, {"straight": 8, "lane": 3.5}, {"straight": 8}])", "section 2: the guide's lane 3.5 is too close to the side"},
+      {R"([{"straight": 12}, {"straight": 8, "key": 9}, {"straight": 8}])", "section 2: a key at 9 lies outside the section"},
+      {R"([{"straight": 12}, {"turn": 180, "radius": 8}, {"straight": 40}, {"straight": 8}])", "runs into"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sections);
+    Write("Level2.json", std::string(R"({"title": "Two", "theme": "meadow", "sections": )") + c.sections + "}");
+    EXPECT_EQ(Run(root_ / "recipes", root_ / "out"), 1);
+    EXPECT_NE(errors_.find(c.message), std::string::npos) << errors_;
+    EXPECT_NE(errors_.find("Level"), std::string::npos) << errors_;
+    EXPECT_FALSE(fs::exists(root_ / "out")) << "nothing is written for a refused chain";
+  }
+}
+
+}  // namespace
