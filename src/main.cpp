@@ -1,6 +1,7 @@
 // rollingball: the command line, then the app's frame loop.
 #include <CLI/CLI.hpp>
 
+#include <fstream>
 #include <iostream>
 
 #include "frame/my_gamemanager.h"
@@ -12,6 +13,16 @@
 #include "platform/render/render.h"
 
 namespace {
+
+bool ScriptTakesScreenshots(const std::string& file) {
+  if (file.empty()) return false;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.find("\"screenshot\"") != std::string::npos) return true;
+  }
+  return false;
+}
 
 const char* LauncherScene(CurGame product) {
   return product == CurGame::Fennling ? "SceneMain_Fenn" : "SceneMain_Dasher";
@@ -91,7 +102,11 @@ int main(int argc, char** argv) {
     }
   }
   if (options.firstScene.empty()) options.firstScene = LauncherScene(MyGamemanager::curGame);
-  rb::App::makeDisplay = rb::render::MakeDisplay;
+  // A headless run only needs a GL context (hundreds of milliseconds to make on a
+  // software rasteriser) when it is asked for pictures.
+  if (!options.headless || !options.screenshotFile.empty() || ScriptTakesScreenshots(options.scriptFile)) {
+    rb::App::makeDisplay = rb::render::MakeDisplay;
+  }
   InstallGame(options);
   return rb::App::Run(options);
 }

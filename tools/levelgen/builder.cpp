@@ -128,7 +128,6 @@ BuiltLevel LevelBuilder::Build() {
   built.end = cursor_;
   built.end.yaw = NormalYaw(cursor_.yaw);
   built.samples = samples_;
-  built.guide = guide_;
   built.length = along_;
   built.lowest = 0;
   for (const TrackSample& s : samples_) built.lowest = std::min(built.lowest, s.position.y - start_.origin.y);

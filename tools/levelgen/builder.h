@@ -25,7 +25,6 @@ struct BuiltLevel {
   Node root{"Level"};
   Frame end;  // where the next level's start gate stands
   std::vector<TrackSample> samples;
-  std::vector<V3> guide;  // world positions
   double length = 0;
   double lowest = 0;  // lowest floor point relative to the start gate
 };

@@ -23,7 +23,7 @@ void CoinOf<Modes...>::Update() {
 template <class... Modes>
 void CoinOf<Modes...>::OnTriggerEnter(const rb::Collision& other) {
   if (!Take(other)) return;
-  // The first listed mode that is being played pays.
+  // The mode being played pays, if it is one of Modes.
   (void)((PickupServices<Modes>::IsPlayed() && (Reward<Modes>(), true)) || ...);
   FloatAway();
 }

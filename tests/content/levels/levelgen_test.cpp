@@ -84,19 +84,19 @@ TEST_F(Levelgen, AnUnplayableOrBrokenRecipeIsRefusedSayingWhereAndWhy) {
   };
   const Case cases[] = {
       {R"([{"straight": 12}, {"straight": 30, "obstacles": [{"type": "hammer", "at": 15, "side": "right"}]}, {"straight": 8}])",
-       "section 2: the guide's lane (0 at 10.25) passes -1.05 m from the hammer"},
+       "section 2: the guide's lane (0 at 10.622) passes -0.25 m from the hammer sweeping 0.25..2.522 across"},
       {R"([{"straight": 12}, {"stright": 10}, {"straight": 8}])", "section 2: unknown key \"stright\""},
       {R"([{"turn": 90, "radius": 12}, {"straight": 8}])", "section 1: a level starts on a straight of at least 9 m"},
       {R"([{"straight": 12}, {"straight": 8, "width": 10}])", "section 2: a level ends on a straight of at least 6 m at the gate width 8"},
       {R"([{"straight": 12}, {"gap": 4}, {"straight": 8}])", "section 2: a gap without a spring must drop"},
       {R"([{"straight": 12}, {"straight": 8, "lane": 3.5}, {"straight": 8}])", "section 2: the guide's lane 3.5 is too close to the side"},
       {R"([{"straight": 12}, {"straight": 8, "key": 9}, {"straight": 8}])", "section 2: a key at 9 lies outside the section"},
-      {R"([{"straight": 12}, {"turn": 180, "radius": 8}, {"straight": 40}, {"straight": 8}])", "runs into"},
+      {R"([{"straight": 12}, {"turn": 180, "radius": 6}, {"turn": 90, "radius": 6}, {"straight": 30}])", "runs into"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sections);
     Write("Level2.json", std::string(R"({"title": "Two", "theme": "meadow", "sections": )") + c.sections + "}");
-    EXPECT_EQ(Run(root_ / "recipes", root_ / "out"), 1);
+    EXPECT_EQ(Run(root_ / "recipes", root_ / "out"), 1) << errors_;
     EXPECT_NE(errors_.find(c.message), std::string::npos) << errors_;
     EXPECT_NE(errors_.find("Level"), std::string::npos) << errors_;
     EXPECT_FALSE(fs::exists(root_ / "out")) << "nothing is written for a refused chain";

@@ -31,6 +31,8 @@ T* WithBody(const std::string& name, const Vec3& bodyEuler = Vec3(0)) {
 // The signed angle of a read-back Euler component around `centre`.
 float Around(float centre, float angle) { return centre + rb::math::DeltaAngle(centre, angle); }
 
+class Motion : public TrackTest {};
+
 struct Range {
   float lo = 1e9f, hi = -1e9f;
   void Add(float v) {
@@ -39,7 +41,7 @@ struct Range {
   }
 };
 
-TEST_F(TrackTest, AHammerSwingsBetweenItsLimitsEasingIntoEachEnd) {
+TEST_F(Motion, AHammerSwingsBetweenItsLimitsEasingIntoEachEnd) {
   struct Case {
     float start, swing, speed;
   };
@@ -72,7 +74,7 @@ TEST_F(TrackTest, AHammerSwingsBetweenItsLimitsEasingIntoEachEnd) {
   }
 }
 
-TEST_F(TrackTest, ASpinningHammerTurnsFiftyTimesItsSpeedInDegreesASecond) {
+TEST_F(Motion, ASpinningHammerTurnsFiftyTimesItsSpeedInDegreesASecond) {
   Hammer* hammer = WithBody<Hammer>("Hammer");
   hammer->isCircle = true;
   hammer->Speed = 1.5f;
@@ -80,7 +82,7 @@ TEST_F(TrackTest, ASpinningHammerTurnsFiftyTimesItsSpeedInDegreesASecond) {
   EXPECT_NEAR(hammer->body->localEulerAngles().y, 1.5f * 50 * 0.6f, 0.05f);
 }
 
-TEST_F(TrackTest, ASeesawTiltsByItsLimitAroundItsStartAngle) {
+TEST_F(Motion, ASeesawTiltsByItsLimitAroundItsStartAngle) {
   // A level board starts at 0, where the read-back angle wraps to 350.
   for (float start : {0.0f, 30.0f}) {
     SCOPED_TRACE(start);
@@ -100,7 +102,7 @@ TEST_F(TrackTest, ASeesawTiltsByItsLimitAroundItsStartAngle) {
   }
 }
 
-TEST_F(TrackTest, ARotatingPieceTurnsItsSpeedEveryPhysicsStep) {
+TEST_F(Motion, ARotatingPieceTurnsItsSpeedEveryPhysicsStep) {
   auto* piece = rb::GameObject::Create("Windmill")->AddComponent<Cylinder>();
   piece->speed = 1.5f;
   // Frames of 0.05 s run two or three 0.02 s steps: 1 s is 50 steps.
@@ -108,7 +110,7 @@ TEST_F(TrackTest, ARotatingPieceTurnsItsSpeedEveryPhysicsStep) {
   EXPECT_NEAR(piece->transform().localEulerAngles().z, 75, 0.05f);
 }
 
-TEST_F(TrackTest, AMovingPlatformShuttlesWithAPauseAtEachEnd) {
+TEST_F(Motion, AMovingPlatformShuttlesWithAPauseAtEachEnd) {
   struct Case {
     float endX, stopTime;
     int restFrames;  // frames spent on each end (the arrival frame included)
@@ -158,7 +160,7 @@ TEST_F(TrackTest, AMovingPlatformShuttlesWithAPauseAtEachEnd) {
   }
 }
 
-TEST_F(TrackTest, APulsingDecorationScalesBackAndForthWhileEnabled) {
+TEST_F(Motion, APulsingDecorationScalesBackAndForthWhileEnabled) {
   rb::GameObject* gem = rb::GameObject::Create("Crystal");
   auto* pulse = gem->AddComponent<TweenLocalScale>();
   pulse->tarScale = Vec3(2, 3, 2);
@@ -189,16 +191,23 @@ class MotionOnPhysics : public TrackTest {
   }
 };
 
-TEST_F(MotionOnPhysics, AHammersHeadKnocksARestingBallAside) {
-  Floor();
-  // Head 4 m out along the arm; at yaw 180 it points along -z from the post at z = 4.
-  Hammer* hammer = WithBody<Hammer>("Hammer", Vec3(0, 180, 0));
-  hammer->transform().setPosition(Vec3(0, 0, 4));
-  hammer->Speed = 3;
-  Block(*hammer->body, Vec3(0, 0.8f, 4), Vec3(1.2f, 1.6f, 1.2f));
-  rb::Rigidbody* ball = Ball(Vec3(0, 0.5f, 0), true);
-  Steps(150);
-  EXPECT_GT(std::abs(ball->transform().position().x), 1.0f);
+TEST_F(MotionOnPhysics, AHammersHeadKnocksABallInItsArcAside) {
+  // The head sits 4 m out along the arm; at yaw 180 it points along -z from the post.
+  // The ball rests 25 degrees into the first (leftward) stroke, clear of the head.
+  const Vec3 rest(-4 * std::sin(25 * rb::math::kDeg2Rad), 0.5f, 4 - 4 * std::cos(25 * rb::math::kDeg2Rad));
+  for (float speed : {3.0f, 0.0f}) {
+    SCOPED_TRACE(speed);
+    Floor();
+    Hammer* hammer = WithBody<Hammer>("Hammer", Vec3(0, 180, 0));
+    hammer->transform().setPosition(Vec3(0, 0, 4));
+    hammer->Speed = speed;
+    Block(*hammer->body, Vec3(0, 0.8f, 4), Vec3(1.2f, 1.6f, 1.2f));
+    rb::Rigidbody* ball = Ball(rest, true);
+    Steps(100);
+    EXPECT_EQ(glm::distance(ball->transform().position(), rest) > 1.0f, speed > 0);
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(MotionOnPhysics, ABallOnATiltedSeesawRollsTowardTheLowSide) {

@@ -23,6 +23,8 @@ T* Trigger(const std::string& name, const Vec3& at, rb::Transform* parent = null
   return go->AddComponent<T>();
 }
 
+class Triggers : public TrackTest {};
+
 class MassZones : public TrackTest {
  protected:
   // The game root as the level root holds it: "LevelRoot" with levels (the first child
@@ -89,7 +91,7 @@ TEST_F(MassZones, OnlyThePlayerBallIsChanged) {
   EXPECT_FLOAT_EQ(ball_->mass(), 100);
 }
 
-TEST_F(TrackTest, ASpringGivesTheSameVelocityChangeToAHeavyAndALightBall) {
+TEST_F(Triggers, ASpringGivesTheSameVelocityChangeToAHeavyAndALightBall) {
   for (float mass : {75.0f, 100.0f, 200.0f}) {
     SCOPED_TRACE(mass);
     Obj_Spring* spring = Trigger<Obj_Spring>("Spring", Vec3(0, 0, 0));
@@ -107,7 +109,7 @@ TEST_F(TrackTest, ASpringGivesTheSameVelocityChangeToAHeavyAndALightBall) {
   }
 }
 
-TEST_F(TrackTest, TheStartStopTriggerDecaysItsNoteOfTheBallsSpinAndLeavesTheBallAlone) {
+TEST_F(Triggers, TheStartStopTriggerDecaysItsNoteOfTheBallsSpinAndLeavesTheBallAlone) {
   rb::test::LogCapture log;
   StartStop* stop = Trigger<StartStop>("StartStop", Vec3(0, 0, 0));
   rb::Rigidbody* ball = Ball(Vec3(0, 0, -10));
