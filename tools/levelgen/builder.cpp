@@ -27,6 +27,7 @@ constexpr double kGuideStep = 3;
 constexpr double kBallRadius = 0.5;
 constexpr double kClearance = 0.9;       // kept between the ball on the guide and a sweeping part
 constexpr double kWallMargin = 0.5;      // kept between the ball on the guide and a wall
+constexpr double kEntryLane = 0.8;       // the most the guide may be off centre entering a pipe or seesaw
 constexpr double kBeaconEvery = 22, kHoopEvery = 56, kIslandEvery = 38;
 constexpr double kSeesawSpeed = 6, kBridgeSpeed = 6.5;
 
@@ -228,6 +229,13 @@ void LevelBuilder::AddSection(const Section& s, size_t index) {
     }
     case K::Funnel: break;
   }
+  // A pipe's side and a tilted board's edge stand above the floor before them: the
+  // ball must come in on the centre line.
+  if ((s.kind == K::Pipe || s.kind == K::Seesaw) && std::max(std::abs(prevLane_), std::abs(s.lane)) > kEntryLane) {
+    Fail(s.where, std::string("a ") + (s.kind == K::Pipe ? "pipe" : "seesaw") +
+                      " is entered on the centre line: keep the guide's lane within " + Number(kEntryLane) +
+                      " before and on it (here " + Number(std::abs(prevLane_) > kEntryLane ? prevLane_ : s.lane) + ")");
+  }
   const double wallRoom = s.kind == K::Pipe ? s.radius * 0.6 : width_ / 2 - kBallRadius - kWallMargin;
   if (std::abs(s.lane) > wallRoom) Fail(s.where, "the guide's lane " + Number(s.lane) + " is too close to the side");
   Guide(span, s, SpeedOf(s));
@@ -367,7 +375,8 @@ void LevelBuilder::Decorate(const Span& span, const Section& s) {
   marks(kIslandEvery, [&](double at, int) {
     const Frame f = span.At(at);
     const int side = dice_.Next() < 0.5 ? -1 : 1;
-    const V3 top = f.origin + f.Right() * (side * ((pipe ? s.radius : width_ / 2) + 8 + dice_.Next() * 8)) - V3(0, 7 + dice_.Next() * 9, 0);
+    const double out = (pipe ? s.radius : width_ / 2) + 8 + dice_.Next() * 8;
+    const V3 top = f.origin + f.Right() * (side * out) - V3(0, 7 + dice_.Next() * 9, 0);
     decor_.push_back(Island(context_.Local(top), dice_, palette_));
   });
 }

@@ -72,7 +72,7 @@ Node Island(const V3& top, Dice& dice, const Palette& p) {
   Node rock("Rock");
   rock.At(V3(0, -1.6, 0)).Scale(V3(size, 2 + dice.Next() * 2, size)).Add(SphereMesh(1, p.rock));
   island.Child(std::move(rock));
-  const int trees = 1 + static_cast<int>(dice.Next() * 3);
+  const int trees = static_cast<int>(dice.Next() * 3);
   for (int i = 0; i < trees; ++i) {
     const double a = dice.Next() * 2 * kPi, d = dice.Next() * size * 0.6;
     const double h = 1.5 + dice.Next() * 2;

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
   std::string recipes, out, manifest;
   app.add_option("--recipes", recipes, "folder of chain.json and Level<N>.json")->required();
   app.add_option("--out", out, "content folder the templates go into")->required();
-  app.add_option("--manifest", manifest, "list of the files written; files a previous run listed and this one did not are removed");
+  app.add_option("--manifest", manifest,
+                 "list of the files written; files a previous run listed and this one did not are removed");
   CLI11_PARSE(app, argc, argv);
 
   try {

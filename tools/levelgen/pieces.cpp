@@ -8,7 +8,7 @@ namespace levelgen {
 
 namespace {
 
-constexpr double kTileLength = 10;
+constexpr double kTileLength = 14;
 constexpr double kTurnStep = 10;  // degrees per turn piece
 constexpr int kPipeSlats = 12;
 constexpr double kPipeWall = 0.3;

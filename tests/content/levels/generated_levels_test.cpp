@@ -112,7 +112,9 @@ TEST_F(GeneratedLevels, EveryLevelHoldsTheNodesOfTheLevelRootAndTheAutopilot) {
     EXPECT_NE(level->transform().Find("PointRoot/CameraPoint"), nullptr);
     const rb::Transform* resets = level->transform().Find("ResetRoot");
     ASSERT_NE(resets, nullptr);
-    if (n < kLevels) EXPECT_GE(resets->childCount(), 1);
+    if (n < kLevels) {
+      EXPECT_GE(resets->childCount(), 1) << "a played level has a spare ball";
+    }
     const AutopilotGuide* guide = Guide(level);
     ASSERT_NE(guide, nullptr);
     EXPECT_GE(guide->points.size(), 10u);
@@ -127,7 +129,8 @@ TEST_F(GeneratedLevels, EveryComponentIsRegisteredAndEveryTemplateResolves) {
     SCOPED_TRACE(LevelPath(n));
     const fs::path file = File("Resources/Prefabs/Level", n);
     std::ifstream bundled(File("BundleSources/level", n), std::ios::binary), built(file, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bundled), {}), std::string(std::istreambuf_iterator<char>(built), {}))
+    const std::string bundledText(std::istreambuf_iterator<char>(bundled), {});
+    EXPECT_EQ(bundledText, std::string(std::istreambuf_iterator<char>(built), {}))
         << "the copy packed into page \"level\" differs";
     std::set<std::string> types, templates;
     EachNode(ReadJson(file), [&](const nlohmann::json& node) {

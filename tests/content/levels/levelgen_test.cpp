@@ -75,8 +75,9 @@ TEST_F(Levelgen, TheCommittedRecipesGiveTheBuildsLevelsByteForByte) {
 
 TEST_F(Levelgen, AnUnplayableOrBrokenRecipeIsRefusedSayingWhereAndWhy) {
   // Two levels: the second one is the case.
-  Write("chain.json", Read(Recipes() / "chain.json").replace(Read(Recipes() / "chain.json").find("\"count\": 51"), 11,
-                                                             "\"count\": 2"));
+  std::string chain = Read(Recipes() / "chain.json");
+  chain.replace(chain.find("\"count\": 51"), 11, "\"count\": 2");
+  Write("chain.json", chain);
   Write("Level1.json", R"({"title": "One", "theme": "meadow", "sections": [{"straight": 20}, {"straight": 10}]})");
   struct Case {
     const char* sections;
@@ -87,11 +88,16 @@ TEST_F(Levelgen, AnUnplayableOrBrokenRecipeIsRefusedSayingWhereAndWhy) {
        "section 2: the guide's lane (0 at 10.622) passes -0.25 m from the hammer sweeping 0.25..2.522 across"},
       {R"([{"straight": 12}, {"stright": 10}, {"straight": 8}])", "section 2: unknown key \"stright\""},
       {R"([{"turn": 90, "radius": 12}, {"straight": 8}])", "section 1: a level starts on a straight of at least 9 m"},
-      {R"([{"straight": 12}, {"straight": 8, "width": 10}])", "section 2: a level ends on a straight of at least 6 m at the gate width 8"},
+      {R"([{"straight": 12}, {"straight": 8, "width": 10}])",
+       "section 2: a level ends on a straight of at least 6 m at the gate width 8"},
       {R"([{"straight": 12}, {"gap": 4}, {"straight": 8}])", "section 2: a gap without a spring must drop"},
-      {R"([{"straight": 12}, {"straight": 8, "lane": 3.5}, {"straight": 8}])", "section 2: the guide's lane 3.5 is too close to the side"},
+      {R"([{"straight": 12}, {"straight": 8, "lane": 3.5}, {"straight": 8}])",
+       "section 2: the guide's lane 3.5 is too close to the side"},
       {R"([{"straight": 12}, {"straight": 8, "key": 9}, {"straight": 8}])", "section 2: a key at 9 lies outside the section"},
-      {R"([{"straight": 12}, {"turn": 180, "radius": 6}, {"turn": 90, "radius": 6}, {"straight": 30}])", "runs into"},
+      {R"([{"straight": 12}, {"straight": 10, "lane": 2}, {"pipe": 20, "radius": 4.5}, {"straight": 8}])",
+       "section 3: a pipe is entered on the centre line"},
+      {R"([{"straight": 12}, {"turn": 180, "radius": 6}, {"turn": 90, "radius": 6}, {"straight": 30}])",
+       "runs into"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sections);
