@@ -39,4 +39,11 @@ cat > "$tmp/launcher.jsonl" <<'STEPS'
 STEPS
 "$game" --headless --set isOpenAd=false --data-dir "$tmp/launcher" --script "$tmp/launcher.jsonl" --seconds 20
 
+# The flows of single screens and levels, one script each: scripts/e2e/<flow>.sh GAME
+for flow in "$(dirname "$0")"/e2e/*.sh; do
+  [ -e "$flow" ] || continue
+  echo "end-to-end: $(basename "$flow" .sh)"
+  bash "$flow" "$game"
+done
+
 echo "end-to-end checks passed"

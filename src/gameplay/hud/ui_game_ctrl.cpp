@@ -52,14 +52,7 @@ void UI_Game_CtrlT<M>::Subscribe(bool on) {
   const std::pair<const char*, Handler> handlers[] = {{E::updateGameProgress, &UI_Game_CtrlT::updateGameProgress},
                                                       {E::gameWin, &UI_Game_CtrlT::gameWin},
                                                       {E::updateResetBall, &UI_Game_CtrlT::updateResetBall}};
-  EventMgr* events = EventMgr::Instance();
-  for (const auto& [name, method] : handlers) {
-    if (on) {
-      events->AddListener(name, event_handler(this, method));
-    } else {
-      events->RemoveListener(name, event_handler(this, method));
-    }
-  }
+  EventMgr::Instance()->SetListeners<UI_Game_CtrlT>(on, this, handlers);
 }
 
 template <class M>

@@ -83,14 +83,7 @@ void GameRootCtrlOf<M, Self>::Subscribe(bool on) {
       {E::updateSkyBox, &GameRootCtrlOf::updateSkyBox},   {E::updateBall, &GameRootCtrlOf::updateBall},
       {E::addLevelReset, &GameRootCtrlOf::addLevelReset}, {E::ballDie, &GameRootCtrlOf::ballDie},
       {E::gameRestarte, &GameRootCtrlOf::gameRestarte},   {E::gameWin, &GameRootCtrlOf::gameWin}};
-  EventMgr* events = EventMgr::Instance();
-  for (auto& [name, method] : handlers) {
-    if (on) {
-      events->AddListener(name, event_handler(this, method));
-    } else {
-      events->RemoveListener(name, event_handler(this, method));
-    }
-  }
+  EventMgr::Instance()->SetListeners<GameRootCtrlOf>(on, this, handlers);
 }
 
 template <class M, class Self>

@@ -86,14 +86,7 @@ void UI_Main_CtrlT<M>::Subscribe(bool on) {
   using E = typename M::EventNames;
   const std::pair<const char*, Handler> handlers[] = {{E::updateProperty, &UI_Main_CtrlT::updateProperty},
                                                       {E::updateBanner, &UI_Main_CtrlT::updateBanner}};
-  EventMgr* events = EventMgr::Instance();
-  for (const auto& [name, method] : handlers) {
-    if (on) {
-      events->AddListener(name, event_handler(this, method));
-    } else {
-      events->RemoveListener(name, event_handler(this, method));
-    }
-  }
+  EventMgr::Instance()->SetListeners<UI_Main_CtrlT>(on, this, handlers);
 }
 
 template <class M>

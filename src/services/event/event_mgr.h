@@ -5,7 +5,9 @@
 #include <any>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/singleton.h"
@@ -24,6 +26,21 @@ class EventMgr : public SingletonMono<EventMgr> {
   // An exception of a handler propagates and the later handlers are not called.
   void Emit(const std::string& event_name, const std::any& udata = {});
   void Clear_Event_handler() { dic.clear(); }
+
+  // A subscriber's table of event name -> method: adds every handler (on) or removes
+  // them again (off), so subscribing and unsubscribing read from the same list.
+  template <class T>
+  using MethodTable = std::span<const std::pair<const char*, void (T::*)(const std::string&, const std::any&)>>;
+  template <class T>
+  void SetListeners(bool on, T* target, MethodTable<T> table) {
+    for (const auto& [name, method] : table) {
+      if (on) {
+        AddListener(name, event_handler(target, method));
+      } else {
+        RemoveListener(name, event_handler(target, method));
+      }
+    }
+  }
 
   bool HasEvent(const std::string& event_name) const { return dic.count(event_name) > 0; }
   size_t HandlerCount(const std::string& event_name) const;
