@@ -1,7 +1,6 @@
 #include "screens/main/ui_main_ctrl.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "screens/coins/label_images.h"
+#include "screens/turntable/wheel_rules.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
 #include "services/common/common.h"
@@ -39,12 +39,6 @@ constexpr int kKeyIcons = 3;
 constexpr int kLevelTiles = 4;
 // The custom (native template) adverts of the menu.
 constexpr int kCustomAdLocations[] = {1, 2};
-
-// A wheel day that is missing or no date counts as long past.
-DateTime LastWheelDay(const std::optional<std::string>& turntableDay) {
-  if (auto day = ParseDateTime(turntableDay.value_or(""))) return *day;
-  return DateTime(std::chrono::local_days(std::chrono::year(2000) / 1 / 1));
-}
 
 }  // namespace
 
@@ -96,7 +90,9 @@ void UI_Main_CtrlT<M>::Start() {
   Refresh();
   OpenSkinTrial();
   M::CommonState::Instance().isIdle = true;
-  isEditor = rb::App::isEditor();
+  // Mouse or touch as the ball reads them: the mouse unless --touch, windowed or
+  // headless alike, so that a scripted drag starts a level without a window.
+  isEditor = !rb::App::touchMode();
   ShowBanner();
 }
 
@@ -136,7 +132,7 @@ void UI_Main_CtrlT<M>::Refresh() {
     rb::Transform* num = Root_LevelTips->GetChild(tile)->Find("num");
     num->gameObject()->template GetComponent<rb::Text>()->text = std::to_string(saves.OutLevel() + tile);
   }
-  const bool spunToday = CommonUtilities::IsOneDay(LastWheelDay(saves.TurntableDay()), LocalNow());
+  const bool spunToday = CommonUtilities::IsOneDay(LastFreeSpinDay(saves.TurntableDay()), LocalNow());
   this->View("Btn_lottery/HD")->SetActive(!spunToday);
   this->View("Btn_skin/HD")->SetActive(M::CommonState::Instance().isNewProperty);
 }

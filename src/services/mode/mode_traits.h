@@ -45,6 +45,10 @@ class UIMgr_Tessel;
 struct balls;
 struct balls_Water;
 struct balls_Tessel;
+// The lucky wheel's sectors (screens/turntable).
+struct Turntable;
+struct Turntable_Water;
+struct Turntable_Tessel;
 class GameRootCtrl;
 class GameRootCtrl_Water;
 class GameRootCtrl_Tessel;
@@ -95,9 +99,10 @@ struct DidUdivMode {
   static constexpr bool kOneShotFromResources = false;
   // What the object pool puts in front of template names.
   static constexpr std::string_view kPoolPrefix = "";
-  // Screens: the record of the ball table (icons, the skin-trial offer) and the level
-  // root (the HUD's skip button).
+  // Screens: the records of the ball table (icons, the skin-trial offer) and of the
+  // lucky wheel, and the level root (the HUD's skip button).
   using BallRow = balls;
+  using WheelRow = Turntable;
   using LevelRoot = GameRootCtrl;
 };
 
@@ -132,9 +137,10 @@ struct VozedOvudMode {
   static constexpr std::string_view kSoundPage = "music";
   static constexpr bool kOneShotFromResources = true;
   static constexpr std::string_view kPoolPrefix = "VozedOvud/";
-  // Screens: the record of the ball table (icons, the skin-trial offer) and the level
-  // root (the HUD's skip button).
+  // Screens: the records of the ball table (icons, the skin-trial offer) and of the
+  // lucky wheel, and the level root (the HUD's skip button).
   using BallRow = balls_Water;
+  using WheelRow = Turntable_Water;
   using LevelRoot = GameRootCtrl_Water;
 };
 
@@ -169,8 +175,9 @@ struct TesselMode {
   static constexpr std::string_view kSoundPage = "audioclip_tessel";
   static constexpr bool kOneShotFromResources = false;
   static constexpr std::string_view kPoolPrefix = "";
-  // Screens: the record of the ball table (icons, the skin-trial offer) and the level
-  // root (the HUD's skip button).
+  // Screens: the records of the ball table (icons, the skin-trial offer) and of the
+  // lucky wheel, and the level root (the HUD's skip button).
   using BallRow = balls_Tessel;
+  using WheelRow = Turntable_Tessel;
   using LevelRoot = GameRootCtrl_Tessel;
 };

@@ -1,0 +1,137 @@
+#include "screens/settings_screen/ui_set_ctrl.h"
+
+#include <string>
+
+#include "frame/my_gamemanager.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "screens/coins/label_images.h"
+#include "screens/coins/oppo_panel_shift.h"
+#include "sdk/ad/nx_ad_manager.h"
+#include "sdk/core/nx_utils.h"
+#include "services/event/event_mgr.h"
+#include "services/event/event_names.h"
+#include "services/save/game_local_mgr.h"
+#include "services/screens/ui_mgr.h"
+#include "services/sound/sound_mgr.h"
+#include "services/sound/sound_name.h"
+#include "settings/debug/debugger.h"
+
+namespace {
+
+// Advert position of the settings screen, for both the interstitial and the banner.
+constexpr int kAdLocation = 7;
+constexpr float kKnobX = 70;
+
+const char* Heard(const rb::AudioSource* channel) { return channel && !channel->mute() ? "on" : "muted"; }
+
+}  // namespace
+
+template <class M>
+void UI_Set_CtrlT<M>::ResetText() {
+  SetLabelImages<M>(*this, {{"Image_Bg/SettingTips", "Set/SettingTips"},
+                            {"Image_Bg/Text_Music", "Set/Text_Music"},
+                            {"Image_Bg/Text_Sound", "Set/Text_Sound"},
+                            {"Image_Bg/Text_Haptic", "Set/Text_Haptic"}});
+}
+
+template <class M>
+void UI_Set_CtrlT<M>::Awake() {
+  UI_ctrlT<M>::Awake();
+  Btn_music = this->template ViewComponent<rb::Button>("Image_Bg/Btn_music");
+  Btn_sound = this->template ViewComponent<rb::Button>("Image_Bg/Btn_sound");
+  Btn_haptic = this->template ViewComponent<rb::Button>("Image_Bg/Btn_haptic");
+  Btn_close = this->template ViewComponent<rb::Button>("Image_Bg/Btn_close");
+  this->add_button_listener("Image_Bg/Btn_music", [this] { On_Btn_music(); });
+  this->add_button_listener("Image_Bg/Btn_sound", [this] { On_Btn_sound(); });
+  this->add_button_listener("Image_Bg/Btn_haptic", [this] { On_Btn_haptic(); });
+  this->add_button_listener("Image_Bg/Btn_close", [this] { On_Btn_close(); });
+}
+
+template <class M>
+void UI_Set_CtrlT<M>::Start() {
+  Debugger::Log("UI_Set_Ctrl_Start_1");
+  updateProperty();
+  showAD();
+}
+
+template <class M>
+void UI_Set_CtrlT<M>::OnDestroy() {
+  if (EventMgr::HasInstance()) EventMgr::Instance()->Emit(M::EventNames::updateBanner);
+}
+
+template <class M>
+void UI_Set_CtrlT<M>::updateProperty() {
+  auto& saves = M::SaveManager::Instance();
+  isMusic = saves.isMusic();
+  isSound = saves.isSound();
+  isShake = saves.isShake();
+  updateBtnState(*Btn_music, isMusic);
+  updateBtnState(*Btn_sound, isSound);
+  updateBtnState(*Btn_haptic, isShake);
+  saves.SaveToLocal();
+}
+
+template <class M>
+void UI_Set_CtrlT<M>::updateBtnState(rb::Button& button, bool on) {
+  rb::Transform* knob = button.transform().Find("state");
+  if (auto* image = knob->gameObject()->template GetComponent<rb::Image>()) {
+    image->sprite = this->updateSprite(std::string(M::kImageFolder) + (on ? "UI_Set/SwitchOn" : "UI_Set/SwitchOff"));
+  }
+  knob->setLocalPosition(rb::Vec3(on ? kKnobX : -kKnobX, 0, knob->localPosition().z));
+}
+
+template <class M>
+void UI_Set_CtrlT<M>::showAD() {
+  if (!MyGamemanager::isOpenAd) return;
+  if (NxUtils::getConfigBooleanValue("isInterstitial_Set", false)) NxAdManager::showIntersititialAd(kAdLocation);
+  NxAdManager::hideBannerAd();
+  NxAdManager::showBannerAd(kAdLocation);
+  ShiftPanelOnOppoChannel(*this->View("Image_Bg"));
+}
+
+template <class M>
+void UI_Set_CtrlT<M>::LogChannels() const {
+  const auto* sound = M::SoundManager::Instance();
+  Debugger::Log(std::string("UI_Set: music ") + Heard(sound->musicChannel()) + ", sound " + Heard(sound->soundChannel(0)));
+}
+
+template <class M>
+void UI_Set_CtrlT<M>::On_Btn_music() {
+  isMusic = !isMusic;
+  M::SoundManager::Instance()->set_music_mute(isMusic);
+  M::SaveManager::Instance().setIsMusic(isMusic);
+  LogChannels();
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  updateProperty();
+}
+
+template <class M>
+void UI_Set_CtrlT<M>::On_Btn_sound() {
+  isSound = !isSound;
+  M::SoundManager::Instance()->set_sound_mute(isSound);
+  M::SaveManager::Instance().setIsSound(isSound);
+  LogChannels();
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  updateProperty();
+}
+
+template <class M>
+void UI_Set_CtrlT<M>::On_Btn_haptic() {
+  isShake = !isShake;
+  M::SaveManager::Instance().setIsShake(isShake);
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  updateProperty();
+}
+
+template <class M>
+void UI_Set_CtrlT<M>::On_Btn_close() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+}
+
+template class UI_Set_CtrlT<DidUdivMode>;
+
+RB_REGISTER_COMPONENT(UI_Set_Ctrl);

@@ -1,0 +1,243 @@
+#include "screens/turntable/ui_turntable_ctrl.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "frame/my_gamemanager.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/transform.h"
+#include "platform/tween/transform_tweens.h"
+#include "platform/ui/button.h"
+#include "screens/coins/coin_count_up.h"
+#include "screens/coins/label_images.h"
+#include "screens/coins/rewarded_video.h"
+#include "screens/coins/ui_coin_tween_ctrl.h"
+#include "screens/turntable/wheel_rules.h"
+#include "sdk/ad/nx_ad_manager.h"
+#include "sdk/core/nx_constant.h"
+#include "sdk/core/nx_utils.h"
+#include "services/common/common.h"
+#include "services/common/common_utilities.h"
+#include "services/event/event_mgr.h"
+#include "services/event/event_names.h"
+#include "services/save/game_local_mgr.h"
+#include "services/save/lock_flags.h"
+#include "services/screens/ui_mgr.h"
+#include "services/sound/sound_mgr.h"
+#include "services/sound/sound_name.h"
+
+namespace {
+
+constexpr float kSpinSeconds = 5;
+// Where the wheel places its interstitial (outside NxAdLocation's names for it).
+constexpr int kInterstitialLocation = 3;
+// The item sectors of the wheel table and the rows it hands out.
+constexpr int kBallAward = 1;
+constexpr int kSkyAward = 2;
+constexpr int kWonOnTheWheel = 2;  // unlock_type
+
+template <class M, class Row>
+ConfigRows<Row> LoadTable() {
+  return GameConfigDataBaseT<typename M::Tables>::template GetConfigDatas<Row>();
+}
+
+// The last row that `matches`, or kNoSegment.
+template <class Row, class Pred>
+int LastRow(const ConfigRows<Row>& rows, Pred matches) {
+  for (int row = static_cast<int>(rows.size()) - 1; row >= 0; --row) {
+    if (matches(*rows[row])) return row;
+  }
+  return kNoSegment;
+}
+
+// `row` not owned yet in the lock string (no such row: nothing to win).
+bool StillLocked(const std::optional<std::string>& lockArr, size_t rows, int row) {
+  return row != kNoSegment && !ReadLockFlags(lockArr, rows)[row];
+}
+
+// The lock string with `row` owned and every other row as it was.
+std::string WithOwned(const std::optional<std::string>& lockArr, size_t rows, int row) {
+  std::vector<bool> flags = ReadLockFlags(lockArr, rows);
+  flags[row] = true;
+  return WriteLockFlags(flags);
+}
+
+}  // namespace
+
+template <class M>
+void UI_Turntable_CtrlT<M>::ResetText() {
+  SetLabelImages<M>(*this, {{"Title", "Turntable/Title"},
+                            {"Btn_start/Tips", "Turntable/Btn_start/Tips"},
+                            {"Btn_close/Image", "Turntable/Btn_close/Image"}});
+}
+
+template <class M>
+void UI_Turntable_CtrlT<M>::Awake() {
+  UI_ctrlT<M>::Awake();
+  CoinNum = this->template ViewComponent<rb::Text>("Root_Coin/CoinNum");
+  Btn_start = this->template ViewComponent<rb::Button>("Btn_start");
+  Btn_close = this->template ViewComponent<rb::Button>("Btn_close");
+  Root_Turntable = &this->View("Root_Turntable")->transform();
+  icon = &this->View("Root_Coin/icon")->transform();
+  this->add_button_listener("Btn_start", [this] { On_Btn_start(); });
+  this->add_button_listener("Btn_close", [this] { On_Btn_close(); });
+}
+
+template <class M>
+void UI_Turntable_CtrlT<M>::Start() {
+  const auto& saves = M::SaveManager::Instance();
+  NoVideoNum = saves.NoVideoNum();
+  OutTurntableNum = saves.OutTurntableNum();
+  awardConfig = LoadTable<M, typename M::WheelRow>();
+  _roulerreRewardCount = static_cast<int>(awardConfig.size());
+  _rewardAngle = SegmentAngle(_roulerreRewardCount);
+  ballConfig = LoadBallTable<M>();
+  skyConfig = LoadTable<M, typename LaunchTraits<M>::SkyRow>();
+  signData = LastFreeSpinDay(saves.TurntableDay());
+  today = LocalNow();
+  isVideo = CommonUtilities::IsOneDay(signData, today);
+  LabelSegments();
+  ShowVideoMark();
+  LookUpPrizes();
+  CoinNum->text = std::to_string(saves.Coin());
+  ShowAdverts();
+}
+
+template <class M>
+void UI_Turntable_CtrlT<M>::LabelSegments() {
+  if (Root_Turntable->childCount() < _roulerreRewardCount) {
+    throw std::out_of_range("UI_Turntable: Root_Turntable has " + std::to_string(Root_Turntable->childCount()) +
+                            " segments for the " + std::to_string(_roulerreRewardCount) + " rows of Turntable");
+  }
+  for (int segment = 0; segment < _roulerreRewardCount; ++segment) {
+    rb::Transform* num = Root_Turntable->GetChild(segment)->Find("num");
+    auto* text = num ? num->gameObject()->template GetComponent<rb::Text>() : nullptr;
+    if (!text) throw std::out_of_range("UI_Turntable: segment " + std::to_string(segment) + " has no text \"num\"");
+    text->text = "+" + std::to_string(awardConfig[segment]->awardNum);
+  }
+}
+
+template <class M>
+void UI_Turntable_CtrlT<M>::ShowVideoMark() {
+  this->View("Btn_start/Video")->SetActive(isVideo);
+}
+
+template <class M>
+void UI_Turntable_CtrlT<M>::LookUpPrizes() {
+  const auto& saves = M::SaveManager::Instance();
+  _ballIndex = LastRow(awardConfig, [](const auto& row) { return row.awardType == kBallAward; });
+  _skyIndex = LastRow(awardConfig, [](const auto& row) { return row.awardType == kSkyAward; });
+  _ballLocaIndex = LastRow(ballConfig, [](const auto& row) { return row.unlock_type == kWonOnTheWheel; });
+  _skyLocaIndex = LastRow(skyConfig, [](const auto& row) { return row.unlock_type == kWonOnTheWheel; });
+  isGetBall = StillLocked(saves.ballLockArr(), ballConfig.size(), _ballLocaIndex);
+  isGetSky = StillLocked(saves.skyBoxLockArr(), skyConfig.size(), _skyLocaIndex);
+}
+
+template <class M>
+void UI_Turntable_CtrlT<M>::ShowAdverts() {
+  if (!MyGamemanager::isOpenAd) return;
+  if (NxUtils::getConfigBooleanValue("isInterstitial_Turntable", false)) {
+    NxAdManager::showIntersititialAd(kInterstitialLocation);
+  }
+  NxAdManager::hideBannerAd();
+  NxAdManager::showBannerAd(NxAdLocation::Level);
+}
+
+template <class M>
+void UI_Turntable_CtrlT<M>::ShowButtons(bool on) {
+  Btn_start->gameObject()->SetActive(on);
+  Btn_close->gameObject()->SetActive(on);
+}
+
+template <class M>
+void UI_Turntable_CtrlT<M>::On_Btn_start() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  if (isVideo) {
+    // No daily limit on video spins.
+    GrantByRewardedVideo(*this, [this] { Spin(); });
+    return;
+  }
+  isVideo = true;
+  ++NoVideoNum;
+  auto& saves = M::SaveManager::Instance();
+  saves.setTurntableDay(FormatDateTime(LocalNow()));
+  saves.setNoVideoNum(NoVideoNum);
+  Spin();
+}
+
+template <class M>
+void UI_Turntable_CtrlT<M>::Spin() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::turntable, false);
+  ++OutTurntableNum;
+  M::SaveManager::Instance().setOutTurntableNum(OutTurntableNum);
+  const int segment = ChooseSegment({_roulerreRewardCount, _ballIndex, _skyIndex, isGetBall, isGetSky}, NoVideoNum,
+                                    OutTurntableNum);
+  ShowButtons(false);
+  // Through the full angle: the shortest way would not turn at all.
+  rb::tween::LocalRotate(*Root_Turntable, rb::Vec3(0, 0, StopAngle(segment, _rewardAngle)), kSpinSeconds,
+                         rb::RotateMode::FullAngle)
+      .SetEase(rb::Ease::InOutCirc)
+      .OnComplete([this, segment] {
+        ShowButtons(true);
+        PaySegment(segment);
+      });
+}
+
+template <class M>
+void UI_Turntable_CtrlT<M>::PaySegment(int segment) {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::getSmallAward, false);
+  auto& saves = M::SaveManager::Instance();
+  if (segment == _ballIndex) {
+    // Owned, not selected.
+    saves.setBallLockArr(WithOwned(saves.ballLockArr(), ballConfig.size(), _ballLocaIndex));
+    M::CommonState::Instance().isNewProperty = true;
+  } else if (segment == _skyIndex) {
+    saves.setSkyBoxLockArr(WithOwned(saves.skyBoxLockArr(), skyConfig.size(), _skyLocaIndex));
+    M::CommonState::Instance().isNewProperty = true;
+  } else {
+    FlyCoins(segment);
+  }
+  saves.SaveToLocal();
+  ShowVideoMark();
+  LookUpPrizes();
+}
+
+template <class M>
+void UI_Turntable_CtrlT<M>::FlyCoins(int segment) {
+  ShowButtons(false);
+  rewardIndex = segment;
+  const int amount = awardConfig[segment]->awardNum;
+  rb::Ref<UI_Turntable_CtrlT> screen(this);
+  // From where the segment sits on the unturned wheel.
+  StartCoinFlight<M>(
+      ScreenPoint(*Root_Turntable->GetChild(segment)), ScreenPoint(*icon),
+      [screen, amount] { CreditCoins(screen, amount); },
+      [screen, amount] {
+        if (screen) CoinCountUp(*screen->CoinNum, screen->timeNum, amount, M::SaveManager::Instance().Coin());
+      });
+}
+
+template <class M>
+void UI_Turntable_CtrlT<M>::CreditCoins(const rb::Ref<UI_Turntable_CtrlT>& screen, int amount) {
+  rb::tween::KillAll();
+  auto& saves = M::SaveManager::Instance();
+  saves.setCoin(saves.Coin() + amount);
+  // Stored now, not with whatever saves next: quitting on the wheel keeps the coins.
+  saves.SaveToLocal();
+  if (!screen) return;
+  screen->CoinNum->text = std::to_string(saves.Coin());
+  screen->ShowButtons(true);
+  screen->timeNum = 0;
+  screen->rewardIndex = kNoReward;
+}
+
+template <class M>
+void UI_Turntable_CtrlT<M>::On_Btn_close() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+  EventMgr::Instance()->Emit(M::EventNames::updateProperty);
+}
+
+template class UI_Turntable_CtrlT<DidUdivMode>;
+
+RB_REGISTER_COMPONENT(UI_Turntable_Ctrl);
