@@ -105,12 +105,15 @@ ScriptRunner::Status ScriptRunner::Next(float dt, Vec2 screen, InputFrame& frame
       ++stepFrame_;
       return Status::Running;
     }
+    const std::string finished = StepName(step.json);
     ++current_;
     stepTime_ = 0;
     stepFrame_ = 0;
     dt = 0;  // the next step starts in this frame but has spent no time yet
-    // Pointer and key steps own their frames; stop here so each gets its own.
-    if (frame.mouseHeld[0] != pointerDown_ || !frame.keysHeld.empty()) return Status::Running;
+    // Pointer and key steps own their frames, the releasing one included: a tap that
+    // followed in the same frame would move the pointer before the release is seen.
+    const bool ownsFrame = finished == "tap" || finished == "tap_at" || finished == "drag";
+    if (ownsFrame || frame.mouseHeld[0] != pointerDown_ || !frame.keysHeld.empty()) return Status::Running;
   }
   return Status::Finished;
 }

@@ -1,0 +1,269 @@
+#include "screens/open_box/ui_open_box_ctrl.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frame/my_gamemanager.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/transform.h"
+#include "platform/tween/transform_tweens.h"
+#include "platform/ui/button.h"
+#include "screens/coins/coin_count_up.h"
+#include "screens/coins/label_images.h"
+#include "screens/coins/rewarded_video.h"
+#include "sdk/ad/nx_ad_manager.h"
+#include "sdk/core/nx_constant.h"
+#include "sdk/core/nx_utils.h"
+#include "services/common/common.h"
+#include "services/save/game_local_mgr.h"
+#include "services/save/lock_flags.h"
+#include "services/screens/ui_mgr.h"
+#include "services/sound/sound_mgr.h"
+#include "services/sound/sound_name.h"
+#include "settings/debug/debugger.h"
+
+namespace {
+
+constexpr float kPulseSeconds = 0.2f;
+constexpr float kShakeSeconds = 0.5f;
+const rb::Vec3 kShakeStrength(10, 10, 0);
+constexpr int kShakeVibrato = 10;
+constexpr float kShakeRandomness = 180;
+constexpr float kRevealSeconds = 0.5f;
+// A UI slot is flat: z stays 0 as the chest screen's tween has it.
+const rb::Vec3 kSlotShown(1, 1, 0);
+const rb::Color kBigAmountColor(1, 0, 0, 1);
+// The coin counter's scale between count-up steps.
+const rb::Vec3 kCounterRest(1, 1, 0);
+
+}  // namespace
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::ResetText() {
+  SetLabelImages<M>(*this, {{"TipsRoot/tips", "OpenBox/TipsRoot/tips"},
+                            {"BoxBg/Root_title/bigAwardTips", "OpenBox/bigAwardTips"},
+                            {"Btn_VideoGet/videoTips", "OpenBox/Btn_VideoGet"},
+                            {"Btn_close/Image", "OpenBox/Btn_close/Image"}});
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::Awake() {
+  UI_ctrlT<M>::Awake();
+  CoinNum = this->template ViewComponent<rb::Text>("Root_Coin/CoinNum");
+  iconBall = this->template ViewComponent<rb::Image>("BoxBg/Root_title/bigAwardIcon");
+  Root_box = &this->View("BoxBg/Root_box")->transform();
+  Root_award = &this->View("BoxBg/Root_award")->transform();
+  Root_Key = &this->View("BoxBg/Root_Key")->transform();
+  Btn_VideoGet = this->template ViewComponent<rb::Button>("Btn_VideoGet");
+  Btn_close = this->template ViewComponent<rb::Button>("Btn_close");
+  this->add_button_listener("Btn_VideoGet", [this] { On_Btn_VideoGet(); });
+  this->add_button_listener("Btn_close", [this] { On_Btn_close(); });
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::Start() {
+  const auto& saves = M::SaveManager::Instance();
+  // With the chest lines below, what a visit paid can be read back from a log.
+  Debugger::Log("UI_OpenBox_Ctrl_Start: coins " + std::to_string(saves.Coin()) + ", keys " +
+                std::to_string(saves.Key()));
+  // Only the first nine children are chests.
+  for (int chest = 0; chest < std::min(Root_box->childCount(), kChests); ++chest) {
+    if (auto* button = Chest(chest).gameObject()->template GetComponent<rb::Button>()) {
+      button->onClick.AddListener([this, chest] { OpenBox(chest); });
+    }
+  }
+  ShowChoice(false, false);
+  RollRewards();
+  updateMultiple();
+  Refresh();
+  if (MyGamemanager::isOpenAd) {
+    NxAdManager::hideBannerAd();
+    NxAdManager::showBannerAd(NxAdLocation::Game);
+    if (NxUtils::getConfigBooleanValue("isInterstitial_Box", false))
+      NxAdManager::showIntersititialAd(NxAdLocation::Skin);
+  }
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::Update() {
+  // The shared count-up reports no end: it is over once its progress is full and the
+  // counter has shrunk back from its last step (resetting timeNum earlier would make
+  // that step count up again).
+  if (countingUp_ && timeNum >= 1 && CoinNum->transform().localScale() == kCounterRest) FinishGoldTween();
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::RollRewards() {
+  ballConfig = LoadBallTable<M>();
+  bool prizeOwned = true;
+  if (auto row = ChestPrizeRow(ballConfig)) {
+    configIndex = static_cast<int>(*row);
+    prizeOwned = ReadLockFlags(M::SaveManager::Instance().ballLockArr(), ballConfig.size())[*row];
+  } else {
+    Debugger::LogWarning("UI_OpenBox: the balls table has no chest ball (unlock_type 3); every chest holds coins");
+  }
+  const ChestRewards rewards = RollChests(!prizeOwned);
+  awardballIndex = rewards.prizeChest;
+  awardArr = rewards.coins;
+  for (int chest = 0; chest < kChests; ++chest) {
+    rb::Transform& slot = Slot(chest);
+    if (chest == awardballIndex) {
+      slot.Find("Coin")->gameObject()->SetActive(false);
+      continue;
+    }
+    slot.Find("Icon")->gameObject()->SetActive(false);
+    slot.Find("Coin/num")->gameObject()->template GetComponent<rb::Text>()->text = std::to_string(awardArr[chest]);
+  }
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::Refresh() {
+  const auto& saves = M::SaveManager::Instance();
+  CoinNum->text = std::to_string(saves.Coin());
+  const std::string on = this->updateSprite(std::string(M::kImageFolder) + "Public/KeyOn");
+  const std::string off = this->updateSprite(std::string(M::kImageFolder) + "Public/KeyOff");
+  for (int i = 0; i < kKeyIcons; ++i) {
+    Root_Key->GetChild(i)->gameObject()->template GetComponent<rb::Image>()->sprite = i < saves.Key() ? on : off;
+  }
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::updateMultiple() {
+  if (openNum >= kChestsPerBatch) return;
+  // At most six of the nine chests are ever open, so a closed one is always found.
+  while (boxArr[boxIndex]) boxIndex = (boxIndex + 1) % kChests;
+  itemBox = &Chest(boxIndex);
+  pulse_ = rb::tween::Scale(*itemBox, maxScale, kPulseSeconds).SetEase(rb::Ease::Flash).OnComplete([this] {
+    pulse_ = rb::tween::Scale(*itemBox, minScale, kPulseSeconds).SetEase(rb::Ease::Flash).OnComplete([this] {
+      boxIndex = (boxIndex + 1) % kChests;
+      updateMultiple();
+    });
+  });
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::OpenBox(int chest) {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  if (openNum >= kChestsPerBatch || boxArr[chest]) return;
+  auto& saves = M::SaveManager::Instance();
+  saves.setKey(saves.Key() - 1);
+  boxArr[chest] = true;
+  outCoin += awardArr[chest];
+  Debugger::Log("UI_OpenBox chest " + std::to_string(chest) + ": " +
+                (chest == awardballIndex ? std::string("ball") : std::to_string(awardArr[chest]) + " coins"));
+  if (chest == awardballIndex) GrantPrizeBall();
+  Refresh();
+  ++openNum;
+  ++outOpenNum;
+  ++revealing_;
+  rb::tween::ShakePosition(Chest(chest), kShakeSeconds, kShakeStrength, kShakeVibrato, kShakeRandomness, true)
+      .OnComplete([this, chest] { RevealReward(chest); });
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::GrantPrizeBall() {
+  Debugger::Log("获得球奖励");
+  auto& saves = M::SaveManager::Instance();
+  std::vector<bool> owned = ReadLockFlags(saves.ballLockArr(), ballConfig.size());
+  owned[configIndex] = true;
+  saves.setBallLockArr(WriteLockFlags(owned));
+  M::CommonState::Instance().isNewProperty = true;
+  // Also keeps the keys spent so far.
+  saves.SaveToLocal();
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::RevealReward(int chest) {
+  auto* image = Chest(chest).gameObject()->template GetComponent<rb::Image>();
+  image->sprite = this->updateSprite(std::string(M::kImageFolder) + "UI_OpenBox/BoxOpen");
+  rb::tween::ToAlpha([image] { return image->color; }, [image](rb::Color c) { image->color = c; }, 0, kRevealSeconds)
+      .SetTarget(*image);
+  M::SoundManager::Instance()->play_sound(M::SoundNames::getSmallAward, false);
+  rb::tween::Scale(Slot(chest), kSlotShown, kRevealSeconds).OnComplete([this] {
+    for (int open = 0; open < kChests; ++open) {
+      if (!boxArr[open] || open == awardballIndex || awardArr[open] < kBigChestCoins) continue;
+      Slot(open).Find("Coin/num")->gameObject()->template GetComponent<rb::Text>()->color = kBigAmountColor;
+    }
+    // Three quick presses reveal in any order; the batch ends once, with its last reveal.
+    if (--revealing_ == 0 && openNum >= kChestsPerBatch) updatePanel();
+  });
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::updatePanel() {
+  GoldTween();
+  if (outOpenNum >= kChestsPerVisit) {
+    ShowChoice(false, true);
+    return;
+  }
+  SetClosedChests(false);
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::GoldTween() {
+  countingUp_ = true;
+  CoinCountUp(*CoinNum, timeNum, outCoin, M::SaveManager::Instance().Coin());
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::FinishGoldTween() {
+  countingUp_ = false;
+  auto& saves = M::SaveManager::Instance();
+  saves.setCoin(saves.Coin() + outCoin);
+  saves.SaveToLocal();
+  CoinNum->text = std::to_string(saves.Coin());
+  outCoin = 0;
+  timeNum = 0;
+  if (outOpenNum < kChestsPerVisit) ShowChoice(true, true);
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::SetClosedChests(bool interactable) {
+  for (int chest = 0; chest < kChests; ++chest) {
+    if (boxArr[chest]) continue;
+    Chest(chest).gameObject()->template GetComponent<rb::Button>()->interactable = interactable;
+    Chest(chest).setLocalScale(minScale);
+  }
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::ShowChoice(bool video, bool close) {
+  Btn_VideoGet->gameObject()->SetActive(video);
+  Btn_close->gameObject()->SetActive(close);
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::On_Btn_VideoGet() {
+  GrantByRewardedVideo(*this, [this] { GrantKeys(); });
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::GrantKeys() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  auto& saves = M::SaveManager::Instance();
+  saves.setKey(saves.Key() + kKeysPerVideo);
+  saves.SaveToLocal();
+  // The last batch's pulse stopped by itself; a new one starts from where it was.
+  pulse_.Kill();
+  SetClosedChests(true);
+  openNum = 0;
+  Refresh();
+  updateMultiple();
+  ShowChoice(false, false);
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::On_Btn_close() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  // After the last batch the button shows while its coins still count up; they are
+  // the player's all the same.
+  if (countingUp_) FinishGoldTween();
+  auto* screens = M::ScreenManager::Instance();
+  screens->RemoveUIView(this->gameObject()->name());
+  screens->ShowUIView("UI_GameWin");
+}
+
+template class UI_OpenBox_CtrlT<DidUdivMode>;
+
+RB_REGISTER_COMPONENT(UI_OpenBox_Ctrl);

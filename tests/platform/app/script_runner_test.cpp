@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/app/script.h"
+#include "platform/input/input.h"
+
+namespace {
+
+struct PointerFrame {
+  rb::Vec2 at;
+  bool held;
+};
+
+// Runs the script to its end, one frame of 1/60 s at a time, and returns what the
+// pointer did in each frame.
+std::vector<PointerFrame> Play(const std::string& text, rb::Vec2 screen) {
+  rb::ScriptRunner runner = rb::ScriptRunner::Parse(text, "test.jsonl");
+  std::vector<PointerFrame> frames;
+  for (int i = 0; i < 100; ++i) {
+    rb::InputFrame frame;
+    rb::ScriptRunner::Status status = runner.Next(1.0f / 60, screen, frame);
+    frames.push_back({frame.mousePosition, frame.mouseHeld[0]});
+    if (status != rb::ScriptRunner::Status::Running) break;
+  }
+  return frames;
+}
+
+// Every press must be released where it was pressed, or the button under it never
+// sees its click.
+TEST(ScriptRunnerTest, BackToBackTapsReleaseWhereTheyPressed) {
+  // Canvas units on a 1920-high canvas; the screen is half that: pixels are halves.
+  const auto frames = Play("{\"tap_at\": [100, 200]}\n{\"tap_at\": [700, 1500]}\n{\"drag\": [[10, 10], [300, 10]]}\n",
+                           rb::Vec2(540, 960));
+  std::vector<rb::Vec2> presses, releases;
+  for (size_t i = 1; i < frames.size(); ++i) {
+    if (!frames[i - 1].held && frames[i].held) presses.push_back(frames[i].at);
+    if (frames[i - 1].held && !frames[i].held) releases.push_back(frames[i].at);
+  }
+  ASSERT_EQ(presses.size(), 3u);
+  ASSERT_EQ(releases.size(), 3u);
+  EXPECT_EQ(presses[0], rb::Vec2(50, 100));
+  EXPECT_EQ(releases[0], presses[0]);
+  EXPECT_EQ(presses[1], rb::Vec2(350, 750));
+  EXPECT_EQ(releases[1], presses[1]);
+  // A drag lets go at its end point.
+  EXPECT_EQ(presses[2], rb::Vec2(5, 5));
+  EXPECT_EQ(releases[2], rb::Vec2(150, 5));
+}
+
+}  // namespace
