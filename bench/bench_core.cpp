@@ -1,4 +1,7 @@
 // Runtime overhead of the frame loop and of instantiation.
+//   FrameWithStaticLevel: a loaded level chain's worth of components without per-frame
+//     hooks (track pieces, renderers, colliders) beside 50 behaviours; the frame should
+//     cost about what the 50 behaviours cost.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -29,6 +32,24 @@ void BM_FrameWith1000Behaviours(benchmark::State& state) {
   rb::World::Get().Reset();
 }
 BENCHMARK(BM_FrameWith1000Behaviours)->Unit(benchmark::kMicrosecond);
+
+class TrackPiece : public rb::Behaviour {
+  RB_COMPONENT(TrackPiece)
+};
+
+// One frame with 2,000 components that have no per-frame hook and 50 that have one.
+void BM_FrameWithStaticLevel(benchmark::State& state) {
+  rb::World::Get().Reset();
+  rb::GameObject* level = rb::GameObject::Create("Level");
+  for (int i = 0; i < 2000; ++i) {
+    rb::World::Get().NewObject("Piece", &level->transform(), nullptr)->AddComponent<TrackPiece>();
+    if (i % 40 == 0) level->transform().GetChild(i)->gameObject()->AddComponent<Spinner>();
+  }
+  rb::World::Get().RunFrame(1.0f / 60);
+  for (auto _ : state) rb::World::Get().RunFrame(1.0f / 60);
+  rb::World::Get().Reset();
+}
+BENCHMARK(BM_FrameWithStaticLevel)->Unit(benchmark::kMicrosecond);
 
 // Instantiating a 200-object template (a tree of depth 3) and destroying it again.
 void BM_Instantiate200Objects(benchmark::State& state) {

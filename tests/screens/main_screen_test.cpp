@@ -31,6 +31,12 @@ class MainScreenTest : public ScreenFlowTest {
     Frame();
     return dynamic_cast<UI_Main_Ctrl*>(screens().GetViewByName("UI_Main"));
   }
+  // --touch: the screen reads touches, as on a phone.
+  static void UseTouch() {
+    rb::AppOptions options = rb::App::options();
+    options.touch = true;
+    rb::App::SetOptions(options);
+  }
   static bool InMainGame() {
     return dynamic_cast<Procedure_MainGame*>(ProcedureManager::Instance().CurrentProcedure()) != nullptr;
   }
@@ -43,6 +49,7 @@ class MainScreenTest : public ScreenFlowTest {
 
 TEST_F(MainScreenTest, ASwipeOutsideTheWidgetsStartsTheLevel) {
   auto& resets = Record("addLevelReset");
+  UseTouch();
   EnterMenu();
   EXPECT_TRUE(Logged("UI_Main_Ctrl_Start"));
   EXPECT_TRUE(common().isIdle);
@@ -60,6 +67,7 @@ TEST_F(MainScreenTest, TouchesThatAreNoSwipeOutsideTheWidgetsDoNotStart) {
     std::vector<rb::InputFrame> frames;
   };
   auto onWidget = [](const char* path) { return rb::ui::FindWidget(path)->center; };
+  UseTouch();
   EnterMenu();
   const Case cases[] = {
       {"a tap", {FingerAt({540, 700}, rb::TouchPhase::Began), FingerAt({540, 700}, rb::TouchPhase::Stationary),
@@ -78,15 +86,18 @@ TEST_F(MainScreenTest, TouchesThatAreNoSwipeOutsideTheWidgetsDoNotStart) {
   }
 }
 
-TEST_F(MainScreenTest, InTheEditorAClickOutsideTheWidgetsStarts) {
-  rb::AppOptions editor;
-  editor.width = 1080;
-  editor.height = 1920;
-  rb::App::SetOptions(editor);
+// Without --touch the mouse is read, windowed or headless (scripted drags start levels).
+class MainScreenMouseTest : public MainScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MainScreenMouseTest, AClickOutsideTheWidgetsStarts) {
+  rb::AppOptions options = rb::App::options();
+  options.headless = GetParam();
+  rb::App::SetOptions(options);
   EnterMenu();
   Frame(MouseAt({540, 700}, true));
   EXPECT_TRUE(InMainGame());
 }
+INSTANTIATE_TEST_SUITE_P(WindowedAndHeadless, MainScreenMouseTest, ::testing::Bool());
 
 TEST_F(MainScreenTest, KeysLightUpToThree) {
   const std::string on = "UGUI/UI_Images/Public/KeyOn", off = "UGUI/UI_Images/Public/KeyOff";

@@ -16,18 +16,19 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
   int fingerId = 0;
-  Vec2 position;       // pixels, origin bottom-left
-  Vec2 deltaPosition;  // pixels since the last frame
+  Vec2 position{0};    // pixels, origin bottom-left
+  Vec2 deltaPosition{0};  // pixels since the last frame
   TouchPhase phase = TouchPhase::Began;
 };
 
-// Raw device state of one frame, as recorded and replayed.
+// Raw device state of one frame, as recorded and replayed. Every member starts at
+// zero: glm vectors do not, and a frame made empty must record (and replay) as empty.
 struct InputFrame {
-  Vec2 mousePosition;        // pixels, origin bottom-left
+  Vec2 mousePosition{0};     // pixels, origin bottom-left
   std::array<bool, 3> mouseHeld{};  // left, right, middle
   std::vector<Touch> touches;       // the first touch only while multi-touch is off
   std::set<std::string> keysHeld;   // key names: "space", "left", "a", "escape", ...
-  Vec2 axisOverride;                // keyboard / controller steering, -1..1 per axis
+  Vec2 axisOverride{0};             // keyboard / controller steering, -1..1 per axis
   bool operator==(const InputFrame&) const = default;
 };
 

@@ -8,7 +8,9 @@
 //   OnDestroy  when destroyed (after OnDisable)
 // plus the contact and trigger callbacks of the physics and named messages.
 // A concrete class puts RB_COMPONENT(ClassName) in its body and, to be creatable from
-// data files, RB_REGISTER_COMPONENT(ClassName) in its .cpp.
+// data files, RB_REGISTER_COMPONENT(ClassName) in its .cpp. The macro also tells which
+// per-frame hooks the class overrides: only those are called each frame, so objects
+// without per-frame work (track pieces, renderers, colliders) cost the frame nothing.
 #pragma once
 
 #include <functional>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -28,6 +31,10 @@ namespace rb {
 class GameObject;
 class Transform;
 class World;
+
+// The per-frame hooks, as bits of Component::FrameHooks().
+enum FrameHook : unsigned { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+constexpr unsigned kAllFrameHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
 
 class Component : public Object {
  public:
@@ -50,6 +57,9 @@ class Component : public Object {
   // The class name under which the component is registered ("UIMgr_Water").
   virtual std::string_view TypeName() const = 0;
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // The per-frame hooks the class overrides (RB_COMPONENT fills it in; a class without
+  // the macro gets every hook called).
+  virtual unsigned FrameHooks() const { return kAllFrameHooks; }
   // Lists the serialised fields; see fields.h.
   virtual void Fields(FieldVisitor&) {}
 
@@ -96,11 +106,24 @@ class Component : public Object {
   bool enabledState_ = false;  // OnEnable ran and OnDisable did not yet
   bool destroyMarked_ = false;
   std::uint64_t order_ = 0;    // wake-up order, for the per-frame hooks (0: not yet)
+  unsigned frameHooks_ = 0;    // the per-frame lists it joined when it woke
   std::map<std::string, std::function<void(const std::string&)>> messages_;
 };
 
 // Game code's base class for scripts; the same hooks, a clearer name.
 class Behaviour : public Component {};
+
+namespace detail {
+// `&Class::Update` names the nearest declaration: its type is a member of Component
+// only when no class on the way overrides the hook.
+template <class FixedUpdate, class Update, class LateUpdate>
+constexpr unsigned FrameHooksFrom() {
+  using Base = void (Component::*)();
+  return (std::is_same_v<FixedUpdate, Base> ? 0u : unsigned(kFixedUpdateHook)) |
+         (std::is_same_v<Update, Base> ? 0u : unsigned(kUpdateHook)) |
+         (std::is_same_v<LateUpdate, Base> ? 0u : unsigned(kLateUpdateHook));
+}
+}  // namespace detail
 
 }  // namespace rb
 
@@ -110,6 +133,11 @@ class Behaviour : public Component {};
   std::string_view TypeName() const override { return kTypeName; }                 \
   std::unique_ptr<::rb::Component> Clone() const override {                        \
     return std::make_unique<Class>(*this);                                         \
+  }                                                                                \
+  unsigned FrameHooks() const override {                                           \
+    return ::rb::detail::FrameHooksFrom<decltype(&Class::FixedUpdate),             \
+                                        decltype(&Class::Update),                  \
+                                        decltype(&Class::LateUpdate)>();           \
   }                                                                                \
                                                                                    \
  private:

@@ -64,11 +64,9 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> component) {
 void World::BringUp(Component* c) {
   if (!c->awoken_) {
     c->awoken_ = true;
-    // Components join the per-frame list when they first wake up, so the components
+    // Components join the per-frame lists when they first wake up, so the components
     // of templates (which never run) cost the frame nothing.
-    c->order_ = nextOrder_++;
-    updateList_.push_back(c);
-    updateOrders_.push_back(c->order_);
+    AddToFrameLists(c);
     Guard(c, "Awake", [&] { c->Awake(); });
   }
   if (c->IsAlive() && c->enabled_ && !c->enabledState_ && c->owner_->activeInHierarchy_) {
@@ -184,7 +182,7 @@ void World::DestroyTree(GameObject* go) {
   for (auto& c : go->components_) {
     StopRoutines(c.get());
     c->EndLife();
-    RemoveFromUpdateList(c.get());
+    RemoveFromFrameLists(c.get());
   }
   go->EndLife();
   --objectCount_;
@@ -225,7 +223,7 @@ void World::DestroyMarked() {
     if (c->awoken_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
     StopRoutines(c);
     c->EndLife();
-    RemoveFromUpdateList(c);
+    RemoveFromFrameLists(c);
     auto again = std::find_if(go->components_.begin(), go->components_.end(),
                               [&](auto& p) { return p.get() == c; });
     go->components_.erase(again);
@@ -237,31 +235,47 @@ void World::DestroyMarked() {
   for (auto& ref : objects) {
     if (GameObject* go = ref.get()) DestroyNow(go);
   }
-  CompactUpdateList();
+  CompactFrameLists();
 }
 
-void World::RemoveFromUpdateList(Component* c) {
-  if (c->order_ == 0) return;  // never woke up, never listed
-  // The list is in wake-up order, so the entry is found by its order number.
-  auto it = std::lower_bound(updateOrders_.begin(), updateOrders_.end(), c->order_);
-  if (it != updateOrders_.end() && *it == c->order_) {
-    updateList_[it - updateOrders_.begin()] = nullptr;
-    updateListHasHoles_ = true;
-  }
+void World::AddToFrameLists(Component* c) {
+  c->order_ = nextOrder_++;
+  c->frameHooks_ = c->FrameHooks();
+  if (c->frameHooks_ & kFixedUpdateHook) fixedList_.Add(c, c->order_);
+  if (c->frameHooks_ & kUpdateHook) updateList_.Add(c, c->order_);
+  if (c->frameHooks_ & kLateUpdateHook) lateList_.Add(c, c->order_);
 }
 
-void World::CompactUpdateList() {
-  if (!updateListHasHoles_) return;
-  updateListHasHoles_ = false;
-  size_t out = 0;
-  for (size_t i = 0; i < updateList_.size(); ++i) {
-    if (!updateList_[i]) continue;
-    updateList_[out] = updateList_[i];
-    updateOrders_[out] = updateOrders_[i];
-    ++out;
+void World::RemoveFromFrameLists(Component* c) {
+  if (c->frameHooks_ & kFixedUpdateHook) fixedList_.Remove(c->order_);
+  if (c->frameHooks_ & kUpdateHook) updateList_.Remove(c->order_);
+  if (c->frameHooks_ & kLateUpdateHook) lateList_.Remove(c->order_);
+  c->frameHooks_ = 0;
+}
+
+void World::CompactFrameLists() {
+  fixedList_.Compact();
+  updateList_.Compact();
+  lateList_.Compact();
+}
+
+const HookList& World::FrameList(FrameHook hook) const {
+  switch (hook) {
+    case kFixedUpdateHook: return fixedList_;
+    case kUpdateHook: return updateList_;
+    case kLateUpdateHook: break;
   }
-  updateList_.resize(out);
-  updateOrders_.resize(out);
+  return lateList_;
+}
+
+template <class Hook>
+void World::RunFrameList(const HookList& list, const char* name, Hook hook) {
+  // Components woken during the walk wait for the next frame (they have not started).
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (c && c->started_ && c->enabledState_) Guard(c, name, [&] { hook(c); });
+  }
 }
 
 // ---- instantiation -------------------------------------------------------------
@@ -387,9 +401,9 @@ void World::Reset() {
   UnloadScene(persistent_.get());
   UnloadScene(templates_.get());
   CreateScene("Untitled");
-  updateList_.clear();
-  updateListHasHoles_ = false;
-  updateOrders_.clear();
+  fixedList_.Clear();
+  updateList_.Clear();
+  lateList_.Clear();
   pendingStart_.clear();
   destroyObjects_.clear();
   destroyComponents_.clear();
@@ -421,11 +435,7 @@ void World::RunFixedSteps() {
   int steps = 0;
   while (fixedAccumulator_ + 1e-6 >= step && steps < 8) {
     Time::SetInFixedStep(true);
-    size_t n = updateList_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = updateList_[i];
-      if (c && c->started_ && c->enabledState_) Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); });
-    }
+    RunFrameList(fixedList_, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
     Time::SetInFixedStep(false);
     for (auto& physics : stages.physicsStep) physics(step);
     fixedAccumulator_ -= step;
@@ -437,20 +447,10 @@ void World::RunFixedSteps() {
 
 void World::RunUpdate() {
   for (auto& f : stages.beforeUpdate) f();
-  size_t n = updateList_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList_[i];
-    if (c && c->started_ && c->enabledState_) Guard(c, "Update", [&] { c->Update(); });
-  }
+  RunFrameList(updateList_, "Update", [](Component* c) { c->Update(); });
 }
 
-void World::RunLateUpdate() {
-  size_t n = updateList_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList_[i];
-    if (c && c->started_ && c->enabledState_) Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
-  }
-}
+void World::RunLateUpdate() { RunFrameList(lateList_, "LateUpdate", [](Component* c) { c->LateUpdate(); }); }
 
 void World::RunTweens() {
   for (auto& f : stages.tweens) f(Time::deltaTime(), Time::unscaledDeltaTime());

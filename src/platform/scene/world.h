@@ -11,6 +11,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/hook_list.h"
 #include "platform/scene/scene.h"
 
 namespace rb {
@@ -106,6 +107,9 @@ class World {
   void StopRoutines(Component* owner);
   void StopRoutine(const RoutineHandle& handle);
   std::uint64_t objectCount() const { return objectCount_; }
+  // Entries of one per-frame list (awake components whose class has that hook,
+  // including holes not yet closed).
+  std::size_t frameListSize(FrameHook hook) const { return FrameList(hook).size(); }
 
  private:
   World();
@@ -123,17 +127,23 @@ class World {
   void RunDisable(GameObject* object);
   void DestroyTree(GameObject* object);
   void UnloadScene(Scene* scene);
-  void CompactUpdateList();
-  void RemoveFromUpdateList(Component* c);
+  const HookList& FrameList(FrameHook hook) const;
+  // Calls `hook` on every started, enabled component of `list`.
+  template <class Hook>
+  void RunFrameList(const HookList& list, const char* name, Hook hook);
+  void AddToFrameLists(Component* c);
+  void RemoveFromFrameLists(Component* c);
+  void CompactFrameLists();
 
   std::unique_ptr<Scene> loaded_;
   Scene* active_ = nullptr;
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> templates_;
   std::string pendingLoad_;
-  std::vector<Component*> updateList_;  // wake-up order; nullptr where destroyed
-  std::vector<std::uint64_t> updateOrders_;  // order number of each entry, ascending
-  bool updateListHasHoles_ = false;
+  // Per-frame lists: only components whose class has the hook.
+  HookList fixedList_;
+  HookList updateList_;
+  HookList lateList_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<GameObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;
