@@ -17,14 +17,14 @@ const rb::Vec3 kRest(1, 1, 0);
 
 }  // namespace
 
-void CoinCountUp(rb::Text& coinText, float& timeNum, int amount, int coin) {
+void CoinCountUp(rb::Text& coinText, float& timeNum, int amount, int coin, const std::string& suffix) {
   rb::Ref<rb::Text> text(&coinText);
   float* progress = &timeNum;
-  rb::tween::Scale(coinText.transform(), kSwollen, kHalfStepSeconds).OnComplete([text, progress, amount, coin] {
+  rb::tween::Scale(coinText.transform(), kSwollen, kHalfStepSeconds).OnComplete([text, progress, amount, coin, suffix] {
     *progress += kStep;
-    text->text = std::to_string(static_cast<long long>(std::floor(*progress * amount + coin)));
-    rb::tween::Scale(text->transform(), kRest, kHalfStepSeconds).OnComplete([text, progress, amount, coin] {
-      if (*progress < 1) CoinCountUp(*text, *progress, amount, coin);
+    text->text = std::to_string(static_cast<long long>(std::floor(*progress * amount + coin))) + suffix;
+    rb::tween::Scale(text->transform(), kRest, kHalfStepSeconds).OnComplete([text, progress, amount, coin, suffix] {
+      if (*progress < 1) CoinCountUp(*text, *progress, amount, coin, suffix);
     });
   });
 }

@@ -1,0 +1,313 @@
+#include "screens/shop/ui_shop_ctrl.h"
+
+#include <utility>
+
+#include "frame/my_gamemanager.h"
+#include "platform/core/log.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "screens/coins/label_images.h"
+#include "screens/coins/rewarded_video.h"
+#include "screens/shop/shop_browsing.h"
+#include "sdk/ad/nx_ad_manager.h"
+#include "sdk/core/nx_constant.h"
+#include "sdk/core/nx_utils.h"
+#include "services/common/common.h"
+#include "services/config/config_records.h"
+#include "services/event/event_mgr.h"
+#include "services/event/event_names.h"
+#include "services/localization/localization_mgr.h"
+#include "services/save/game_local_mgr.h"
+#include "services/save/lock_flags.h"
+#include "services/screens/ui_mgr.h"
+#include "services/sound/sound_mgr.h"
+#include "services/sound/sound_name.h"
+#include "settings/debug/debugger.h"
+#include "settings/tips/ui_tips_ctrl.h"
+
+namespace {
+
+constexpr int kInterstitialLocation = NxAdLocation::Level;
+
+}  // namespace
+
+template <class M>
+void UI_Shop_CtrlT<M>::ResetText() {
+  SetLabelImages<M>(*this, {{"Btn_ball/Image", "Shop/Btn_ball/Image"},
+                            {"Btn_skyBox/Image", "Shop/Btn_skyBox/Image"},
+                            {"Btn_videoGet/Video", "Shop/Btn_videoGet/Video"},
+                            {"Root_isGet/NoGetTips", "Shop/Root_isGet/NoGetTips"},
+                            {"Root_isGet/YesGetTips", "Shop/Root_isGet/YesGetTips"}});
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::Awake() {
+  UI_ctrlT<M>::Awake();
+  CoinNum = this->template ViewComponent<rb::Text>("Root_Coin/CoinNum");
+  Root_isGet = &this->View("Root_isGet")->transform();
+  Btn_addCoin = this->template ViewComponent<rb::Button>("Btn_addCoin");
+  Btn_return = this->template ViewComponent<rb::Button>("Btn_return");
+  Btn_ball = this->template ViewComponent<rb::Button>("Btn_ball");
+  Btn_skyBox = this->template ViewComponent<rb::Button>("Btn_skyBox");
+  Btn_last = this->template ViewComponent<rb::Button>("Btn_last");
+  Btn_next = this->template ViewComponent<rb::Button>("Btn_next");
+  Btn_select = this->template ViewComponent<rb::Button>("Btn_select");
+  Btn_coinGet = this->template ViewComponent<rb::Button>("Btn_coinGet");
+  Btn_videoGet = this->template ViewComponent<rb::Button>("Btn_videoGet");
+  Text_turntable = this->template ViewComponent<rb::Image>("Text_turntable");
+  this->add_button_listener("Btn_addCoin", [this] { On_Btn_addCoin(); });
+  this->add_button_listener("Btn_return", [this] { On_Btn_return(); });
+  this->add_button_listener("Btn_ball", [this] { On_Btn_ball(); });
+  this->add_button_listener("Btn_skyBox", [this] { On_Btn_skyBox(); });
+  this->add_button_listener("Btn_last", [this] { On_Btn_last(); });
+  this->add_button_listener("Btn_next", [this] { On_Btn_next(); });
+  this->add_button_listener("Btn_select", [this] { On_Btn_select(); });
+  this->add_button_listener("Btn_coinGet", [this] { On_Btn_coinGet(); });
+  this->add_button_listener("Btn_videoGet", [this] { On_Btn_videoGet(); });
+  Subscribe(true);
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::Subscribe(bool on) {
+  const std::pair<const char*, Handler> handlers[] = {{M::EventNames::updateBanner, &UI_Shop_CtrlT::updateBanner}};
+  EventMgr::Instance()->SetListeners<UI_Shop_CtrlT>(on, this, handlers);
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::Start() {
+  Debugger::Log("UI_Shop_Ctrl_start");
+  // The main screen's shop badge goes off.
+  M::CommonState::Instance().isNewProperty = false;
+  ballConfig = LoadBallTable<M>();
+  skyConfig = GameConfigDataBaseT<typename M::Tables>::template GetConfigDatas<typename LaunchTraits<M>::SkyRow>();
+  const auto& saves = M::SaveManager::Instance();
+  ballLockList = ReadLockFlags(saves.ballLockArr(), ballConfig.size());
+  skyLockList = ReadLockFlags(saves.skyBoxLockArr(), skyConfig.size());
+  Debugger::Log("ballLockList:" + WriteLockFlags(ballLockList));
+  Debugger::Log("skyLockList:" + WriteLockFlags(skyLockList));
+  ShowCoins();
+  ballIndex = saves.ballIndex();
+  skyBoxIndex = saves.skyboxIndex();
+  On_Btn_ball();
+  if (MyGamemanager::isOpenAd) {
+    if (NxUtils::getConfigBooleanValue("isInterstitial_Shop", false)) {
+      NxAdManager::showIntersititialAd(kInterstitialLocation);
+    }
+    ShowBanner();
+  }
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::OnDestroy() {
+  if (EventMgr::HasInstance()) Subscribe(false);
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::ShowCoins() {
+  CoinNum->text = std::to_string(M::SaveManager::Instance().Coin());
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::ShowBanner() {
+  NxAdManager::hideBannerAd();
+  NxAdManager::showBannerAd(NxAdLocation::Skin);
+}
+
+template <class M>
+int UI_Shop_CtrlT<M>::TabRows() const {
+  return static_cast<int>(isBall ? ballConfig.size() : skyConfig.size());
+}
+
+template <class M>
+typename UI_Shop_CtrlT<M>::Unlock UI_Shop_CtrlT<M>::RowUnlock(int row) const {
+  if (isBall) return {ballConfig.at(row)->unlock_type, ballConfig.at(row)->unlock_price};
+  return {skyConfig.at(row)->unlock_type, skyConfig.at(row)->unlock_price};
+}
+
+template <class M>
+int UI_Shop_CtrlT<M>::SavedRow() const {
+  const auto& saves = M::SaveManager::Instance();
+  return isBall ? saves.ballIndex() : saves.skyboxIndex();
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::OwnShownRow() {
+  auto& saves = M::SaveManager::Instance();
+  const int row = ShownRow();
+  TabLocks().at(row) = true;
+  if (isBall) {
+    saves.setBallIndex(row);
+    saves.setBallLockArr(WriteLockFlags(ballLockList));
+  } else {
+    saves.setSkyboxIndex(row);
+    saves.setSkyBoxLockArr(WriteLockFlags(skyLockList));
+  }
+  saves.SaveToLocal();
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::PreviewShownRow() {
+  using E = typename M::EventNames;
+  EventMgr::Instance()->Emit(isBall ? E::updateBall : E::updateSkyBox, std::any(ShownRow()));
+}
+
+template <class M>
+std::string UI_Shop_CtrlT<M>::LocalisedSprite(const char* key) const {
+  return this->updateLanguage(M::LocalizationManager::Instance()->GetValueByKey(key));
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::ShowRowMessage(int row) {
+  for (rb::GameObject* widget : {Btn_select->gameObject(), Btn_coinGet->gameObject(), Btn_videoGet->gameObject(),
+                                 Text_turntable->gameObject()}) {
+    widget->SetActive(false);
+  }
+  const bool owned = TabLocks().at(row);
+  Root_isGet->Find("NoGetTips")->gameObject()->SetActive(!owned);
+  Root_isGet->Find("YesGetTips")->gameObject()->SetActive(owned);
+  if (owned) {
+    Btn_select->gameObject()->SetActive(true);
+    const bool inUse = row == SavedRow();
+    Btn_select->interactable = !inUse;
+    Btn_select->transform().Find("Image")->gameObject()->template GetComponent<rb::Image>()->sprite =
+        LocalisedSprite(inUse ? "Shop/Btn_selectOn/Image" : "Shop/Btn_selectOff/Image");
+    return;
+  }
+  const Unlock unlock = RowUnlock(row);
+  switch (unlock.type) {
+    case 0:
+      Btn_coinGet->gameObject()->SetActive(true);
+      Btn_coinGet->transform().Find("price")->gameObject()->template GetComponent<rb::Text>()->text =
+          std::to_string(unlock.price);
+      break;
+    case 1:
+      Btn_videoGet->gameObject()->SetActive(true);
+      break;
+    case 2:
+      Text_turntable->gameObject()->SetActive(true);
+      Text_turntable->sprite = LocalisedSprite("Shop/Text_turntable");
+      break;
+    default:  // won from a key chest
+      Text_turntable->gameObject()->SetActive(true);
+      Text_turntable->sprite = LocalisedSprite("Shop/Text_turntable_Box");
+      break;
+  }
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::updateBanner(const std::string&, const std::any&) {
+  if (MyGamemanager::isOpenAd) ShowBanner();
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::On_Btn_ball() {
+  if (isBall) return;
+  isBall = true;
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  ShowRowMessage(ballIndex);
+  EventMgr::Instance()->Emit(M::EventNames::updateBall, std::any(std::string(M::EventNames::value_OpenBall)));
+  ShowTabSprites();
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::On_Btn_skyBox() {
+  if (!isBall) return;
+  isBall = false;
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  ShowRowMessage(skyBoxIndex);
+  EventMgr::Instance()->Emit(M::EventNames::updateSkyBox, std::any(std::string(M::EventNames::value_OpenSky)));
+  ShowTabSprites();
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::ShowTabSprites() {
+  const std::string on = this->updateSprite(std::string(M::kImageFolder) + "UI_Shop/SelectOn");
+  const std::string off = this->updateSprite(std::string(M::kImageFolder) + "UI_Shop/SelectOff");
+  Btn_ball->gameObject()->template GetComponent<rb::Image>()->sprite = isBall ? on : off;
+  Btn_skyBox->gameObject()->template GetComponent<rb::Image>()->sprite = isBall ? off : on;
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::On_Btn_last() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  ShownRow() = PreviousRow(ShownRow(), TabRows());
+  PreviewShownRow();
+  ShowRowMessage(ShownRow());
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::On_Btn_next() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  ShownRow() = NextRow(ShownRow(), TabRows());
+  PreviewShownRow();
+  ShowRowMessage(ShownRow());
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::On_Btn_select() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  auto& saves = M::SaveManager::Instance();
+  if (isBall) {
+    // Choosing a ball of one's own ends a running skin trial.
+    M::CommonState::Instance().isSkinTrial = false;
+    saves.setBallIndex(ballIndex);
+  } else {
+    saves.setSkyboxIndex(skyBoxIndex);
+  }
+  ShowRowMessage(ShownRow());
+  saves.SaveToLocal();
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::On_Btn_coinGet() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  using Tips = UI_Tips_CtrlT<M>;
+  auto* tips = dynamic_cast<Tips*>(M::ScreenManager::Instance()->ShowSubView("UI_Tips", this->gameObject()));
+  auto& saves = M::SaveManager::Instance();
+  const int price = RowUnlock(ShownRow()).price;
+  if (saves.Coin() < price) {
+    if (tips) tips->curType = Tips::TipsEnum::noCoin;
+    return;
+  }
+  saves.setCoin(saves.Coin() - price);
+  OwnShownRow();
+  ShowRowMessage(ShownRow());
+  ShowCoins();
+  if (tips) tips->curType = Tips::TipsEnum::yesGet;
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::On_Btn_videoGet() {
+  GrantByRewardedVideo(*this, [this] {
+    M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+    OwnShownRow();
+    ShowRowMessage(ShownRow());
+  });
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::On_Btn_return() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  using E = typename M::EventNames;
+  EventMgr* events = EventMgr::Instance();
+  const auto& saves = M::SaveManager::Instance();
+  if (saves.ballIndex() != ballIndex) events->Emit(E::updateBall, std::any(saves.ballIndex()));
+  events->Emit(E::updateBall, std::any(std::string(E::value_CloseBall)));
+  if (saves.skyboxIndex() != skyBoxIndex) events->Emit(E::updateSkyBox, std::any(saves.skyboxIndex()));
+  events->Emit(E::updateSkyBox, std::any(std::string(E::value_CloseSky)));
+  auto* screens = M::ScreenManager::Instance();
+  screens->RemoveUIView(this->gameObject()->name());
+  screens->ShowUIView("UI_Main");
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::On_Btn_addCoin() {
+  M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
+  M::ScreenManager::Instance()->ShowUIView("UI_AddCoin");
+}
+
+template class UI_Shop_CtrlT<DidUdivMode>;
+
+RB_REGISTER_COMPONENT(UI_Shop_Ctrl);

@@ -1,0 +1,101 @@
+// The shop ("UI_Shop"): ball skins and sky boxes, one tab each, browsed one row at a
+// time with the row previewed on the level behind the screen. A locked row is bought
+// with coins, got by a rewarded video, or labelled with where it is won (lucky wheel,
+// key chest); an owned row can be selected as the one in use. Returning puts the
+// saved ball and sky back on the level and shows the main screen again.
+//
+// Events heard: "updateBanner". Events sent: "updateBall" and "updateSkyBox" (a row,
+// or the preview texts "value_OpenBall"/"value_CloseBall", "value_OpenSky"/
+// "value_CloseSky"). Screens opened: "UI_AddCoin", "UI_Tips" (sub-view), "UI_Main".
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/launch/launch_traits.h"
+#include "gameplay/hud/ball_icon.h"
+#include "platform/ui/text.h"
+#include "services/screens/ui_ctrl.h"
+
+namespace rb {
+class Button;
+class Image;
+class Transform;
+}  // namespace rb
+
+template <class M>
+class UI_Shop_CtrlT : public UI_ctrlT<M> {
+ public:
+  using SkyTable = std::vector<std::shared_ptr<const typename LaunchTraits<M>::SkyRow>>;
+
+  rb::Ref<rb::Text> CoinNum;
+  rb::Ref<rb::Transform> Root_isGet;  // "NoGetTips" (locked), "YesGetTips" (owned)
+  rb::Ref<rb::Button> Btn_addCoin;
+  rb::Ref<rb::Button> Btn_return;
+  rb::Ref<rb::Button> Btn_ball;
+  rb::Ref<rb::Button> Btn_skyBox;
+  rb::Ref<rb::Button> Btn_last;
+  rb::Ref<rb::Button> Btn_next;
+  rb::Ref<rb::Button> Btn_select;   // its child "Image" says whether the row is in use
+  rb::Ref<rb::Button> Btn_coinGet;  // its child text "price"
+  rb::Ref<rb::Button> Btn_videoGet;
+  rb::Ref<rb::Image> Text_turntable;  // where a row is won
+  // The ball tab is shown; false until the start opens it.
+  bool isBall = false;
+  BallTable<M> ballConfig;
+  std::vector<bool> ballLockList;
+  SkyTable skyConfig;
+  std::vector<bool> skyLockList;
+  // The rows shown in each tab (the saved rows in use are in the save record).
+  int ballIndex = 0;
+  int skyBoxIndex = 0;
+
+  void ResetText() override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  using Handler = void (UI_Shop_CtrlT::*)(const std::string&, const std::any&);
+  // How a row is obtained, from its tab's table.
+  struct Unlock {
+    int type;
+    int price;
+  };
+
+  void Subscribe(bool on);
+  void ShowCoins();
+  void ShowBanner();
+  // The current tab's shown row, ownership list, saved row and table.
+  int& ShownRow() { return isBall ? ballIndex : skyBoxIndex; }
+  std::vector<bool>& TabLocks() { return isBall ? ballLockList : skyLockList; }
+  int TabRows() const;
+  Unlock RowUnlock(int row) const;
+  int SavedRow() const;
+  // The shown row becomes the saved row in use, owned, written back and saved.
+  void OwnShownRow();
+  void PreviewShownRow();
+  void ShowRowMessage(int row);
+  // The tab buttons' sprites: the open tab's on, the other's off.
+  void ShowTabSprites();
+  std::string LocalisedSprite(const char* key) const;
+
+  void updateBanner(const std::string& name, const std::any& payload);
+  void On_Btn_ball();
+  void On_Btn_skyBox();
+  void On_Btn_last();
+  void On_Btn_next();
+  void On_Btn_select();
+  void On_Btn_coinGet();
+  void On_Btn_videoGet();
+  void On_Btn_return();
+  void On_Btn_addCoin();
+};
+
+class UI_Shop_Ctrl final : public UI_Shop_CtrlT<DidUdivMode> {
+  RB_COMPONENT(UI_Shop_Ctrl)
+};
