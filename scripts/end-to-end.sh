@@ -12,6 +12,11 @@ status=0; "$game" --no-such-option > /dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || { echo "unknown option: expected status 2, got $status" >&2; exit 1; }
 status=0; "$game" --headless --scene NoSuchScene --frames 1 --data-dir "$tmp/data" 2> /dev/null || status=$?
 [ "$status" -eq 1 ] || { echo "missing scene: expected status 1, got $status" >&2; exit 1; }
+# A recording broken after its header stops the replay with status 1 and names the line.
+printf '%s\n' '{"rollingball-recording":1,"seed":1,"clock":0}' 'not json' > "$tmp/broken.rec"
+status=0; "$game" --headless --scene Empty --replay "$tmp/broken.rec" --data-dir "$tmp/data" 2> "$tmp/broken.err" || status=$?
+[ "$status" -eq 1 ] || { echo "broken recording: expected status 1, got $status" >&2; exit 1; }
+grep -q "broken.rec line 2:" "$tmp/broken.err" || { echo "broken recording: no line named: $(cat "$tmp/broken.err")" >&2; exit 1; }
 # First start of the DidUdiv mode: launch, preload, then the main screen; the first-run
 # record is stored with both ownership strings.
 cat > "$tmp/main_screen.jsonl" <<'STEPS'

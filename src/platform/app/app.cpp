@@ -243,7 +243,16 @@ int App::Run(const AppOptions& options) {
     return kExitFatal;
   }
 
-  int status = RunLoop(s, script, recorder, replay);
+  int status = kExitDone;
+  try {
+    status = RunLoop(s, script, recorder, replay);
+  } catch (const std::exception& e) {
+    // A broken line of a replayed recording: the run stops, and shuts down as usual
+    // below so that the managers still save what the run did.
+    std::cerr << "rollingball: " << e.what() << '\n';
+    log::Error(e.what());
+    status = kExitFatal;
+  }
   if (!options.screenshotFile.empty() && !App::Screenshot(options.screenshotFile)) {
     log::Error("could not write the screenshot " + options.screenshotFile);
     if (status == kExitDone) status = kExitFatal;
