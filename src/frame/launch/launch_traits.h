@@ -1,7 +1,7 @@
 // What a mode's launch builds: its managers in creation order, its four procedures,
-// the loading screen its preload waits for, its config rows and its level root. One
+// the loading screen its preload waits for and the resource of its level root. One
 // specialisation per mode; the mode traits carry the rest (save manager, screens,
-// sound names).
+// sound names, config rows, the level root class).
 #pragma once
 
 #include "frame/launch/add_manager.h"
@@ -13,9 +13,6 @@ class Procedure_PreLoad;
 class Procedure_Meun;
 class Procedure_MainGame;
 class UI_Loading_Ctrl;
-class GameRootCtrl;
-struct balls;
-struct skys;
 
 template <class M>
 struct LaunchTraits;
@@ -28,9 +25,6 @@ struct LaunchTraits<DidUdivMode> {
   using Menu = Procedure_Meun;
   using MainGame = Procedure_MainGame;
   using LoadingScreen = UI_Loading_Ctrl;
-  using BallRow = balls;
-  using SkyRow = skys;
-  using LevelRoot = GameRootCtrl;
   // Built-in resource of the level root's object.
   static constexpr const char* kLevelRootResource = "GameRoot";
 };

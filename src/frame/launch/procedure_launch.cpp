@@ -28,10 +28,9 @@ void Procedure_LaunchT<M>::OnUpdate(IFsm<IProcedureManager>* procedureOwner, flo
 
 template <class M>
 void Procedure_LaunchT<M>::setLocaData() {
-  using Traits = LaunchTraits<M>;
   using Config = GameConfigDataBaseT<typename M::Tables>;
-  const auto ballRows = Config::template GetConfigDatas<typename Traits::BallRow>().size();
-  const auto skyRows = Config::template GetConfigDatas<typename Traits::SkyRow>().size();
+  const auto ballRows = Config::template GetConfigDatas<typename M::BallRow>().size();
+  const auto skyRows = Config::template GetConfigDatas<typename M::SkyRow>().size();
   auto& save = M::SaveManager::Instance();
   auto& record = save.saveData();
   if (FillMissingLockStrings(record.ballLockArr, ballRows, record.skyBoxLockArr, skyRows)) save.SaveToLocal();

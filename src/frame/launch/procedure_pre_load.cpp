@@ -43,7 +43,7 @@ void Procedure_PreLoadT<M>::CreateGameRoot() {
                        Traits::kLevelRootResource + "\" is missing");
     return;
   }
-  rb::Instantiate(original)->AddComponent<typename Traits::LevelRoot>();
+  rb::Instantiate(original)->AddComponent<typename M::LevelRoot>();
 }
 
 template class Procedure_PreLoadT<DidUdivMode>;

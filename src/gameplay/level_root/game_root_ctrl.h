@@ -36,8 +36,6 @@ struct LevelRootTraits;
 
 template <>
 struct LevelRootTraits<DidUdivMode> {
-  using BallRow = balls;
-  using SkyRow = skys;
   using Config = GameConfigDataBase;
   using BallController = ::BallController;
   using ResetBall = ::ResetBall;
@@ -59,8 +57,8 @@ class GameRootCtrlOf : public rb::Behaviour, public LevelRun {
  public:
   using Mode = M;
   using Traits = LevelRootTraits<M>;
-  using BallRow = typename Traits::BallRow;
-  using SkyRow = typename Traits::SkyRow;
+  using BallRow = typename M::BallRow;
+  using SkyRow = typename M::SkyRow;
 
   rb::Ref<rb::Transform> CameraRoot;
   rb::Ref<rb::Transform> _camera;  // first child of the camera root

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/launch/launch_traits.h"
 #include "gameplay/hud/ball_icon.h"
 #include "platform/ui/text.h"
 #include "services/screens/ui_ctrl.h"
@@ -28,7 +27,7 @@ class Transform;
 template <class M>
 class UI_Shop_CtrlT : public UI_ctrlT<M> {
  public:
-  using SkyTable = std::vector<std::shared_ptr<const typename LaunchTraits<M>::SkyRow>>;
+  using SkyTable = std::vector<std::shared_ptr<const typename M::SkyRow>>;
 
   rb::Ref<rb::Text> CoinNum;
   rb::Ref<rb::Transform> Root_isGet;  // "NoGetTips" (locked), "YesGetTips" (owned)

@@ -92,7 +92,7 @@ void UI_Turntable_CtrlT<M>::Start() {
   _roulerreRewardCount = static_cast<int>(awardConfig.size());
   _rewardAngle = SegmentAngle(_roulerreRewardCount);
   ballConfig = LoadBallTable<M>();
-  skyConfig = LoadTable<M, typename LaunchTraits<M>::SkyRow>();
+  skyConfig = LoadTable<M, typename M::SkyRow>();
   signData = LastFreeSpinDay(saves.TurntableDay());
   today = LocalNow();
   isVideo = CommonUtilities::IsOneDay(signData, today);

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "frame/launch/launch_traits.h"
 #include "gameplay/hud/ball_icon.h"
 #include "platform/ui/text.h"
 #include "services/common/date_time.h"
@@ -43,7 +42,7 @@ class UI_Turntable_CtrlT : public UI_ctrlT<M> {
   int _rewardAngle = 0;
   ConfigRows<typename M::WheelRow> awardConfig;
   BallTable<M> ballConfig;
-  ConfigRows<typename LaunchTraits<M>::SkyRow> skyConfig;
+  ConfigRows<typename M::SkyRow> skyConfig;
   // Working copies of the saved counters, written back on change.
   int NoVideoNum = 0;
   int OutTurntableNum = 0;

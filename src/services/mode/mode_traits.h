@@ -45,6 +45,9 @@ class UIMgr_Tessel;
 struct balls;
 struct balls_Water;
 struct balls_Tessel;
+struct skys;
+struct skys_Water;
+struct skys_Tessel;
 // The lucky wheel's sectors (screens/turntable).
 struct Turntable;
 struct Turntable_Water;
@@ -102,6 +105,7 @@ struct DidUdivMode {
   // Screens: the records of the ball table (icons, the skin-trial offer) and of the
   // lucky wheel, and the level root (the HUD's skip button).
   using BallRow = balls;
+  using SkyRow = skys;
   using WheelRow = Turntable;
   using LevelRoot = GameRootCtrl;
 };
@@ -140,6 +144,7 @@ struct VozedOvudMode {
   // Screens: the records of the ball table (icons, the skin-trial offer) and of the
   // lucky wheel, and the level root (the HUD's skip button).
   using BallRow = balls_Water;
+  using SkyRow = skys_Water;
   using WheelRow = Turntable_Water;
   using LevelRoot = GameRootCtrl_Water;
 };
@@ -178,6 +183,7 @@ struct TesselMode {
   // Screens: the records of the ball table (icons, the skin-trial offer) and of the
   // lucky wheel, and the level root (the HUD's skip button).
   using BallRow = balls_Tessel;
+  using SkyRow = skys_Tessel;
   using WheelRow = Turntable_Tessel;
   using LevelRoot = GameRootCtrl_Tessel;
 };
