@@ -8,7 +8,7 @@ game="$1"
 flow=level_flow_lose
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
-source "$(dirname "$0")/level_flow.bash"
+source "$(dirname "$0")/flow.bash"
 
 # Eight seconds in, the ball is past the key and the spare ball of level 1.
 fall_twice() {

@@ -6,7 +6,7 @@ game="$1"
 flow=level_flow_replay
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
-source "$(dirname "$0")/level_flow.bash"
+source "$(dirname "$0")/flow.bash"
 
 cat > "$tmp/win.jsonl" <<STEPS
 $MAIN_SCREEN

@@ -9,7 +9,7 @@ game="$1"
 flow=level_flow_win
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
-source "$(dirname "$0")/level_flow.bash"
+source "$(dirname "$0")/flow.bash"
 
 win_and_close() {
   echo "$MAIN_SCREEN"

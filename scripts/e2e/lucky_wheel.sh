@@ -5,18 +5,13 @@
 # only the spin counter.
 set -euo pipefail
 game="$1"
+flow="lucky wheel"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/flow.bash"
 
-fail() { echo "lucky wheel: $*" >&2; exit 1; }
-# `field` of the DidUdiv record in a --dump-prefs output (the record is a JSON text
-# inside the store's JSON, so its quotes are escaped).
-has() { grep -qF "\\\"$2\\\":$3" "$1"; }
-
-spin() {  # spin NAME: open the wheel, spin once and wait until the coins have landed
-  local name="$1"
-  # The buttons hide while the wheel turns and the coins fly (5 s + up to 2 s).
-  cat > "$tmp/$name.jsonl" <<'STEPS'
+# The buttons hide while the wheel turns and the coins fly (5 s + up to 2 s).
+cat > "$tmp/spin.jsonl" <<'STEPS'
 {"wait_widget": "UI_Main/Btn_lottery", "timeout": 10}
 {"tap": "UI_Main/Btn_lottery"}
 {"wait_widget": "UI_Turntable/Btn_start", "timeout": 5}
@@ -25,22 +20,20 @@ spin() {  # spin NAME: open the wheel, spin once and wait until the coins have l
 {"wait_widget": "UI_Turntable/Btn_close", "timeout": 15}
 {"quit": true}
 STEPS
-  "$game" --headless --scene sceneMain_Sky --set isOpenAd=false --data-dir "$tmp/data" \
-    --script "$tmp/$name.jsonl" --seconds 40 --log-file "$tmp/$name.log" --dump-prefs > "$tmp/$name.json" \
-    || fail "$name: the game stopped with status $?"
-}
 
 before="$(date +%m/%d/%Y)"
-spin free
+play data "$tmp/spin.jsonl" --dump-prefs > "$tmp/free.json"
 after="$(date +%m/%d/%Y)"
-has "$tmp/free.json" NoVideoNum 1, || fail "free spin: NoVideoNum is not 1"
-has "$tmp/free.json" OutTurntableNum "1}" || fail "free spin: OutTurntableNum is not 1"
-has "$tmp/free.json" TurntableDay "\\\"$before " || has "$tmp/free.json" TurntableDay "\\\"$after " \
-  || fail "free spin: TurntableDay is not today ($before)"
-grep -qE '\\"Coin\\":(30|50|80|100|150|200),' "$tmp/free.json" || fail "free spin: the coins won are not stored"
+free="$(record "$tmp/free.json")"
+[ -n "$free" ] || fail "no DidUdiv record in the store"
+expect_field "free spin" NoVideoNum "$free" 1
+expect_field "free spin" OutTurntableNum "$free" 1
+day="$(field TurntableDay "$free")"
+[[ "$day" == "$before "* || "$day" == "$after "* ]] || fail "free spin: TurntableDay is '$day', not today ($before)"
+grep -qxE '30|50|80|100|150|200' <<< "$(field Coin "$free")" || fail "free spin: Coin is $(field Coin "$free"), no prize of the wheel"
 
-spin video
-has "$tmp/video.json" NoVideoNum 1, || fail "second spin: NoVideoNum changed"
-has "$tmp/video.json" OutTurntableNum "2}" || fail "second spin: OutTurntableNum is not 2"
-! grep -q '^\[error\]' "$tmp/free.log" "$tmp/video.log" || fail "errors in the log: $(grep -h '^\[error\]' "$tmp"/*.log)"
+play data "$tmp/spin.jsonl" --dump-prefs > "$tmp/video.json"
+second="$(record "$tmp/video.json")"
+expect_field "second spin" NoVideoNum "$second" 1
+expect_field "second spin" OutTurntableNum "$second" 2
 echo "lucky wheel: free spin and same-day spin stored"

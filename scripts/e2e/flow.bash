@@ -1,5 +1,5 @@
-# Shared by the level_flow_*.sh flows (sourced, not a flow itself): headless DidUdiv
-# runs on a data folder of the flow's own and readers of the stored DidUdiv record.
+# Shared by the flows (sourced, not a flow itself): headless DidUdiv runs on data
+# folders of the flow's own, seeding the stored record, and readers of it.
 # Needs: $game (the binary), $tmp (the flow's temporary folder), $flow (its name).
 fail() { echo "$flow: $*" >&2; exit 1; }
 
@@ -11,6 +11,21 @@ play() {  # play DATA-NAME SCRIPT-FILE [more options]: adverts off, the log in $
   ! grep -q '^\[error\]' "$tmp/$data.log" || fail "$data: $(grep -m1 '^\[error\]' "$tmp/$data.log")"
 }
 
+# Script steps: the main screen up, then a drag on it starts the level.
+MAIN_SCREEN='{"wait_widget": "UI_Main/Btn_skin", "timeout": 10}'
+START_DRAG='{"drag": [[540, 700], [540, 900]], "seconds": 0.3}'
+
+first_start() {  # first_start DATA-NAME: the first start writes the record, then quits
+  printf '%s\n' "$MAIN_SCREEN" '{"quit": true}' > "$tmp/first_start.jsonl"
+  play "$1" "$tmp/first_start.jsonl"
+}
+seed() {  # seed DATA-NAME MEMBER VALUE [MEMBER VALUE ...]: set members of the stored record
+  command -v sqlite3 > /dev/null || fail "the sqlite3 command is needed to seed the record"
+  local data="$1" set=""; shift
+  while [ $# -ge 2 ]; do set="$set, '\$.$1', $2"; shift 2; done
+  sqlite3 "$tmp/$data/prefs.db" "UPDATE prefs SET value = json_set(value$set) WHERE key = '_SaveKey';"
+}
+
 # record FILE: the DidUdiv record of a --dump-prefs output (its quotes come escaped).
 record() { grep -o '"_SaveKey":"[^}]*}' "$1" | sed 's/\\"/"/g'; }
 # field NAME RECORD: one member's value.
@@ -19,7 +34,5 @@ expect_field() {  # expect_field WHAT NAME RECORD EXPECTED
   local got; got="$(field "$2" "$3")"
   [ "$got" = "$4" ] || fail "$1: $2 is '$got', expected $4"
 }
-
-# Script steps: the main screen up, then a drag on it starts the level.
-MAIN_SCREEN='{"wait_widget": "UI_Main/Btn_skin", "timeout": 10}'
-START_DRAG='{"drag": [[540, 700], [540, 900]], "seconds": 0.3}'
+# The DidUdiv ball table as built.
+BALLS_CSV="$(dirname "$game")/content/Resources/Excels/balls.csv"
