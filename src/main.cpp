@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--touch", options.touch, "mouse drags become touches");
   cli.add_option("--log-file", logFile, "every log line also goes to FILE");
   cli.add_option("--screenshot", options.screenshotFile, "PNG of the last frame at exit");
+  cli.add_option("--frame-times", options.frameTimesFile, "each frame's interval and work in ms, to FILE at exit");
   auto* recordOpt = cli.add_option("--record", options.recordFile, "record the input to FILE");
   cli.add_option("--replay", options.replayFile, "replay a recorded input FILE")->excludes(recordOpt)->check(CLI::ExistingFile);
   cli.add_flag("--dump-prefs", options.dumpPrefs, "print the persistent store as one JSON object at exit");

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "platform/app/modules.h"
 #include "platform/audio/audio.h"
@@ -80,8 +82,21 @@ void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
   std::this_thread::sleep_until(end);
 }
 
+// How long each frame took: from the previous frame's start and from its own start to
+// the end of its presentation (before the pacing sleep).
+struct FrameTime {
+  float intervalMs, workMs;
+};
+
+void WriteFrameTimes(const std::string& file, const std::vector<FrameTime>& times) {
+  std::ofstream out(file);
+  out << "interval_ms work_ms\n";
+  for (const FrameTime& t : times) out << t.intervalMs << ' ' << t.workMs << '\n';
+  if (!out) log::Error("could not write the frame times " + file);
+}
+
 int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<InputRecorder>& recorder,
-            std::unique_ptr<InputReplay>& replay) {
+            std::unique_ptr<InputReplay>& replay, std::vector<FrameTime>& frameTimes) {
   const AppOptions& o = s.options;
   const bool fixedDt = o.headless || o.dt.has_value();
   const float dtFixed = o.dt.value_or(1.0f / 60.0f);
@@ -127,11 +142,16 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
       if (o.touch) touch.Apply(input);
       if (recorder) recorder->Write(dt, input);
     }
+    const std::chrono::duration<float, std::milli> interval = frameStart - last;
     last = frameStart;
     Input::SetScreenSize(s.display->size());
     Input::Publish(input);
     World::Get().RunFrame(dt);
     s.display->Present();
+    if (!o.frameTimesFile.empty()) {
+      const std::chrono::duration<float, std::milli> work = std::chrono::steady_clock::now() - frameStart;
+      frameTimes.push_back({interval.count(), work.count()});
+    }
     ++frames;
     if (s.quitStatus) return *s.quitStatus;
     if (o.frames && frames >= *o.frames) return kExitDone;
@@ -244,8 +264,9 @@ int App::Run(const AppOptions& options) {
   }
 
   int status = kExitDone;
+  std::vector<FrameTime> frameTimes;
   try {
-    status = RunLoop(s, script, recorder, replay);
+    status = RunLoop(s, script, recorder, replay, frameTimes);
   } catch (const std::exception& e) {
     // A broken line of a replayed recording: the run stops, and shuts down as usual
     // below so that the managers still save what the run did.
@@ -257,6 +278,7 @@ int App::Run(const AppOptions& options) {
     log::Error("could not write the screenshot " + options.screenshotFile);
     if (status == kExitDone) status = kExitFatal;
   }
+  if (!options.frameTimesFile.empty()) WriteFrameTimes(options.frameTimesFile, frameTimes);
   if (onExit) onExit();
   // Everything of the scenes goes first: managers save on destruction.
   world.Reset();

@@ -26,6 +26,7 @@ struct AppOptions {
   std::string recordFile;
   std::string replayFile;
   std::string screenshotFile;
+  std::string frameTimesFile;  // per frame: interval and work in milliseconds, written at exit
   bool touch = false;
   bool dumpPrefs = false;
   int width = 540;
