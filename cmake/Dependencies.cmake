@@ -21,5 +21,12 @@ add_library(rb_bullet INTERFACE)
 target_include_directories(rb_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(rb_bullet INTERFACE ${BULLET_LIBRARIES})
 
+# SDL2_mixer is loaded by the audio module itself when a sound device opens (see
+# src/platform/audio/mixer_library.h), so what is linked is its headers and its name.
+# The name is the library's ABI name, the same for every SDL2_mixer 2.x.
+add_library(rb_sdl2_mixer_api INTERFACE)
+target_include_directories(rb_sdl2_mixer_api SYSTEM INTERFACE ${SDL2_MIXER_INCLUDE_DIRS})
+target_compile_definitions(rb_sdl2_mixer_api INTERFACE RB_SDL2_MIXER_SONAME="libSDL2_mixer-2.0.so.0")
+
 add_library(rb_stb INTERFACE)
 target_include_directories(rb_stb SYSTEM INTERFACE /usr/include/stb)

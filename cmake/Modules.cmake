@@ -23,8 +23,10 @@ function(rb_module name)
   endif()
 endfunction()
 
-# Links every module of the code base into a final target.
+# Links every module of the code base into a final target. --as-needed: a library
+# named in the link but not used is not loaded at every start.
 function(rb_link_all target)
   get_property(mods GLOBAL PROPERTY RB_ALL_MODULES)
   target_link_libraries(${target} PRIVATE ${mods})
+  target_link_options(${target} PRIVATE LINKER:--as-needed)
 endfunction()

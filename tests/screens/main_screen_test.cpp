@@ -153,7 +153,9 @@ TEST_F(MainScreenTest, TheSkinTrialIsOfferedAfterFourLevelsWhileACoinBallIsLocke
     EXPECT_EQ(Logged("有未解锁的，打开皮肤试用界面"), c.offered) << c.owned;
     EXPECT_EQ(Logged("全部解锁了+++++++++"), !c.offered && !c.ballShown) << c.owned;
     ASSERT_EQ(balls.empty(), !c.ballShown) << c.owned;
-    if (c.ballShown) EXPECT_EQ(std::any_cast<int>(balls.back()), 1);
+    if (c.ballShown) {
+      EXPECT_EQ(std::any_cast<int>(balls.back()), 1);
+    }
     ProcedureManager::Instance().Shutdown();
     screens().RemoveAllViews();
     Frame();

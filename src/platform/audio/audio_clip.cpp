@@ -4,7 +4,10 @@
 
 #include <map>
 
+#include "platform/audio/audio.h"
 #include "platform/audio/mixer.h"
+#include "platform/audio/mixer_library.h"
+#include "platform/audio/sound_length.h"
 #include "platform/content/resources.h"
 #include "platform/core/log.h"
 
@@ -16,16 +19,21 @@ std::shared_ptr<const AudioClip> Decode(SDL_RWops* data, const std::string& name
     log::Error(where + ": cannot read the sound: " + SDL_GetError());
     return nullptr;
   }
-  if (!audio::mixer::EnsureOpen()) {
-    SDL_RWclose(data);
-    return nullptr;
+  audio::mixer::EnsureOpen();
+  if (audio::isSilent()) {
+    try {
+      return std::make_shared<const AudioClip>(nullptr, name, audio::SoundLength(data));
+    } catch (const std::exception& e) {
+      log::Error(where + ": cannot decode the sound: " + e.what());
+      return nullptr;
+    }
   }
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(data, 1);
+  Mix_Chunk* chunk = audio::mixer::Lib()->LoadWAV_RW(data, 1);
   if (!chunk) {
     log::Error(where + ": cannot decode the sound: " + Mix_GetError());
     return nullptr;
   }
-  return std::make_shared<const AudioClip>(chunk, name);
+  return std::make_shared<const AudioClip>(chunk, name, audio::mixer::Seconds(*chunk));
 }
 
 std::string BaseName(const std::string& path) {
@@ -35,11 +43,13 @@ std::string BaseName(const std::string& path) {
 
 }  // namespace
 
-AudioClip::AudioClip(Mix_Chunk* chunk, std::string name)
-    : chunk_(chunk), name_(std::move(name)), length_(audio::mixer::Seconds(*chunk)) {}
+AudioClip::AudioClip(Mix_Chunk* chunk, std::string name, float length)
+    : chunk_(chunk), name_(std::move(name)), length_(length) {}
 
 // SDL_mixer halts every channel still playing a chunk before freeing it.
-AudioClip::~AudioClip() { Mix_FreeChunk(chunk_); }
+AudioClip::~AudioClip() {
+  if (chunk_) audio::mixer::Lib()->FreeChunk(chunk_);
+}
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
   auto file = resources::FindFile(path, {".wav", ".ogg"});

@@ -1,4 +1,5 @@
-// A decoded sound (WAV or OGG), shared by every source that plays it.
+// A sound (WAV or OGG), shared by every source that plays it. On a device it is
+// decoded for the mixer; silent output keeps only its name and length.
 #pragma once
 
 #include <memory>
@@ -17,7 +18,8 @@ class AudioClip {
   // A clip from a file's bytes (asset bundles); `name` names it.
   static std::shared_ptr<const AudioClip> FromMemory(const std::vector<unsigned char>& bytes, const std::string& name);
 
-  AudioClip(Mix_Chunk* chunk, std::string name);
+  // `chunk` (owned) is nullptr for silent output.
+  AudioClip(Mix_Chunk* chunk, std::string name, float length);
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;

@@ -88,7 +88,7 @@ std::optional<AudioSource::Voice> AudioSource::Start(std::shared_ptr<const Audio
     return std::nullopt;
   }
   Voice voice{clip, -1, 0, volumeScale};
-  voice.channel = audio::mixer::Play(*clip->chunk(), loop, Loudness(voice));
+  voice.channel = audio::mixer::Play(clip->chunk(), loop, Loudness(voice));
   Track();
   return voice;
 }

@@ -1,7 +1,9 @@
 // One fixed step: transforms in, forces in, Bullet, poses out, callbacks.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/physics/physics_world.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 
 namespace rb::physics::detail {
@@ -64,35 +66,55 @@ void PhysicsWorld::PushTransforms() {
       }
     }
   }
+  // Only shapes at or below a transform set since the last step can have moved. They
+  // are updated in joining order, as if every shape were checked: the result does
+  // not depend on the order the game set its transforms in.
+  Transform::TakeChanged(changed_);
+  due_.clear();
+  if (!aloneAt_.empty()) {
+    for (const Transform* t : changed_) CollectDue(*t);
+  }
+  std::sort(due_.begin(), due_.end(),
+            [](const Collider* a, const Collider* b) { return StateOf(*a).aloneOrder < StateOf(*b).aloneOrder; });
   std::vector<Collider*> rescaled;
   // Level pieces come in runs of siblings: their parent's pose is worked out once.
   const Transform* parent = nullptr;
   Pose parentPose;
-  const size_t n = alone_.size();
-  // Hundreds of static shapes are checked here every step: the check reads only
-  // the transform's own fields and compares bits, without building a pose.
-  for (size_t i = 0; i < n; ++i) {
-    AloneEntry& e = alone_[i];
-    const Transform* p = e.transform->parent();
+  for (Collider* c : due_) {
+    ColliderState& cs = StateOf(*c);
+    cs.due = false;
+    const Transform& t = c->transform();
+    const Transform* p = t.parent();
     if (p && p != parent) {
       parent = p;
       parentPose = WorldPose(*p);
     }
     const Pose& around = p ? parentPose : kRootParent;
-    if (Unchanged(*e.transform, e.local) && around == e.parent) continue;
-    Pose local = LocalPose(*e.transform);
-    if (local.scale != e.local.scale || around.scale != e.parent.scale) {
-      rescaled.push_back(e.collider);
+    if (Unchanged(t, cs.local) && around == cs.parent) continue;
+    Pose local = LocalPose(t);
+    if (local.scale != cs.local.scale || around.scale != cs.parent.scale) {
+      rescaled.push_back(c);
       continue;
     }
-    btCollisionObject& object = *StateOf(*e.collider).object;
-    object.setWorldTransform(ShapeInWorld(*e.collider, p ? Compose(around, local) : local));
+    cs.object->setWorldTransform(ShapeInWorld(*c, p ? Compose(around, local) : local));
     // Sleeping static objects get no automatic bounds update.
-    bullet_->world.updateSingleAabb(&object);
-    e.local = local;
-    e.parent = around;
+    bullet_->world.updateSingleAabb(cs.object.get());
+    cs.local = local;
+    cs.parent = around;
   }
   for (Collider* c : rescaled) Refresh(c);
+}
+
+void PhysicsWorld::CollectDue(const Transform& t) {
+  if (auto at = aloneAt_.find(&t); at != aloneAt_.end()) {
+    for (Collider* c : at->second) {
+      ColliderState& cs = StateOf(*c);
+      if (cs.due) continue;
+      cs.due = true;
+      due_.push_back(c);
+    }
+  }
+  for (const auto& child : t.children()) CollectDue(child->transform());
 }
 
 void PhysicsWorld::ApplyInputs(float dt) {

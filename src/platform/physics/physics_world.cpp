@@ -82,6 +82,9 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() {
   gCalculateCombinedFrictionCallback = AverageFriction;
   gCalculateCombinedRestitutionCallback = AverageRestitution;
+  // Most transforms a step looks up hold no static shape: with buckets to spare such a
+  // lookup ends at an empty bucket instead of walking a chain.
+  aloneAt_.max_load_factor(0.25f);
   Recreate();
 }
 
@@ -136,7 +139,10 @@ void PhysicsWorld::Detach(Collider* c) {
     case ColliderState::Place::Alone:
       bullet_->world.removeCollisionObject(s.object.get());
       --objectsInBullet_;
-      alone_.erase(std::find_if(alone_.begin(), alone_.end(), [&](auto& e) { return e.collider == c; }));
+      if (auto at = aloneAt_.find(s.at); at != aloneAt_.end()) {
+        Erase(at->second, c);
+        if (at->second.empty()) aloneAt_.erase(at);
+      }
       if (s.body) Erase(StateOf(*s.body).riders, c);
       break;
   }
@@ -144,6 +150,7 @@ void PhysicsWorld::Detach(Collider* c) {
   s.object.reset();
   s.shape.reset();
   s.body = nullptr;
+  s.at = nullptr;
 }
 
 void PhysicsWorld::Add(Rigidbody* b) {
@@ -269,7 +276,11 @@ void PhysicsWorld::Attach(Collider* c) {
   bullet_->world.addCollisionObject(&o, group, MaskOf(group));
   ++objectsInBullet_;
   const Transform* parent = c->transform().parent();
-  alone_.push_back({c, &c->transform(), LocalPose(c->transform()), parent ? WorldPose(*parent) : Pose{}});
+  s.at = &c->transform();
+  s.local = LocalPose(c->transform());
+  s.parent = parent ? WorldPose(*parent) : Pose{};
+  s.aloneOrder = ++nextAloneOrder_;
+  aloneAt_[s.at].push_back(c);
   if (body) StateOf(*body).riders.push_back(c);
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -49,6 +50,14 @@ struct ColliderState {
   std::unique_ptr<btCollisionObject> object;  // Alone only
   int childIndex = 0;                         // InBody: index among the body's solids
   Pose inBody;                                // InBody: the shape's pose in the body
+  // Alone: the transform it sits on; what the pose pushed last was made of (the
+  // object's local pose and its parent's world pose, identity for a root); the order
+  // of its joining, which orders the pose updates of a step.
+  const Transform* at = nullptr;
+  Pose local;
+  Pose parent;
+  std::uint64_t aloneOrder = 0;
+  bool due = false;  // on this step's list of poses to check
 };
 
 struct BodyState {
@@ -138,6 +147,8 @@ class PhysicsWorld {
   void MarkDirty(Rigidbody* b);
   void Rebuild(Rigidbody* b);
   void PushTransforms();
+  // Puts the colliders with their own object at or below `t` on `due_`.
+  void CollectDue(const Transform& t);
   void ApplyInputs(float seconds);
   void PullBodies();
 
@@ -147,17 +158,13 @@ class PhysicsWorld {
   int objectsInBullet_ = 0;
   bool stepped_ = false;  // since the Bullet world was made
   std::vector<Collider*> pending_;
-  // Colliders with their own Bullet object, with what the per-step poll needs side by
-  // side: hundreds of static shapes are checked every step.
-  struct AloneEntry {
-    Collider* collider;
-    const Transform* transform;
-    // What the pose pushed last was made of: the object's local pose and its parent's
-    // world pose (identity for a root).
-    Pose local;
-    Pose parent;
-  };
-  std::vector<AloneEntry> alone_;
+  // Colliders with their own Bullet object (static shapes, triggers) by the transform
+  // they sit on, in joining order. Only looked up, never walked: a step visits the
+  // subtrees of the transforms set since the last step, not the hundreds of shapes.
+  std::unordered_map<const Transform*, std::vector<Collider*>> aloneAt_;
+  std::uint64_t nextAloneOrder_ = 0;
+  std::vector<Transform*> changed_;  // scratch of PushTransforms
+  std::vector<Collider*> due_;       // scratch of PushTransforms
   std::vector<Rigidbody*> bodies_;
   std::vector<Rigidbody*> dirtyBodies_;
   ContactTracker contacts_;

@@ -13,7 +13,35 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-Transform::~Transform() = default;
+namespace {
+// Destroyed transforms leave a nullptr behind, so indices stay valid. Never destroyed:
+// transforms still alive at process exit take themselves off it.
+std::vector<Transform*>& ChangedList() {
+  static auto* list = new std::vector<Transform*>();
+  return *list;
+}
+}  // namespace
+
+Transform::~Transform() {
+  if (changedAt_ >= 0) ChangedList()[static_cast<size_t>(changedAt_)] = nullptr;
+}
+
+void Transform::Enlist() {
+  auto& list = ChangedList();
+  changedAt_ = static_cast<int>(list.size());
+  list.push_back(this);
+}
+
+void Transform::TakeChanged(std::vector<Transform*>& into) {
+  auto& list = ChangedList();
+  into.clear();
+  for (Transform* t : list) {
+    if (!t) continue;
+    t->changedAt_ = -1;
+    into.push_back(t);
+  }
+  list.clear();
+}
 
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
@@ -94,6 +122,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   std::unique_ptr<GameObject> self = std::move(*it);
   from.erase(it);
   parent_ = parent;
+  MarkChanged();
   Scene* toScene = parent ? parent->gameObject()->scene() : (fromScene ? fromScene : world.activeScene());
   if (parent) {
     parent->children_.push_back(std::move(self));
@@ -130,10 +159,12 @@ Quat Transform::rotation() const {
 
 void Transform::setPosition(const Vec3& p) {
   localPosition_ = parent_ ? Vec3(parent_->worldToLocalMatrix() * Vec4(p, 1)) : p;
+  MarkChanged();
 }
 
 void Transform::setRotation(const Quat& q) {
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+  MarkChanged();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -151,6 +182,7 @@ void Transform::Rotate(const Vec3& eulers, bool worldSpace) {
     setRotation(q * rotation());
   } else {
     localRotation_ = glm::normalize(localRotation_ * q);
+    MarkChanged();
   }
 }
 

@@ -38,11 +38,23 @@ class Transform final : public Component {
   const Vec3& localPosition() const { return localPosition_; }
   const Quat& localRotation() const { return localRotation_; }
   const Vec3& localScale() const { return localScale_; }
-  void setLocalPosition(const Vec3& p) { localPosition_ = p; }
-  void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-  void setLocalScale(const Vec3& s) { localScale_ = s; }
+  void setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    MarkChanged();
+  }
+  void setLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    MarkChanged();
+  }
+  void setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    MarkChanged();
+  }
   Vec3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
-  void setLocalEulerAngles(const Vec3& e) { localRotation_ = math::Euler(e); }
+  void setLocalEulerAngles(const Vec3& e) {
+    localRotation_ = math::Euler(e);
+    MarkChanged();
+  }
 
   Vec3 position() const;
   Quat rotation() const;
@@ -73,15 +85,25 @@ class Transform final : public Component {
 
   // Runtime internals.
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  // The transforms whose local values or parent were set since the last call, in the
+  // order of their first setting, into `into` (cleared first). The physics step moves
+  // only what sits at or below them instead of checking every static shape.
+  static void TakeChanged(std::vector<Transform*>& into);
 
  private:
   friend class World;
   friend class GameObject;
+  // Puts the transform on the changed list, once until the next TakeChanged().
+  void MarkChanged() {
+    if (changedAt_ < 0) Enlist();
+  }
+  void Enlist();
   Transform* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   Vec3 localPosition_{0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};
+  int changedAt_ = -1;  // index on the changed list, -1 when not on it
 };
 
 }  // namespace rb

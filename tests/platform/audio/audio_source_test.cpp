@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -12,6 +10,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/mixer_library.h"
 #include "platform/core/paths.h"
 #include "platform/core/time.h"
 #include "platform/scene/game_object.h"
@@ -43,23 +42,18 @@ void WriteWav(const std::filesystem::path& file, float seconds) {
   for (int i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.1))));
 }
 
-// Volumes of the mixer channels that are playing, in ascending order.
-std::vector<int> PlayingVolumes() {
-  std::vector<int> volumes;
-  for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch) {
-    if (Mix_Playing(ch)) volumes.push_back(Mix_Volume(ch, -1));
-  }
-  std::sort(volumes.begin(), volumes.end());
-  return volumes;
-}
-
-class AudioTest : public ::testing::Test {
+// Each test runs on silent output (headless runs) and on a device, SDL's dummy one:
+// the clocks must agree; only the device has mixer channels to hear.
+class AudioTest : public ::testing::TestWithParam<audio::Output> {
  protected:
   void SetUp() override {
     World::Get().Reset();
-    audio::Open(audio::Output::Silent);
+    audio::Close();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio::Open(GetParam());
     audio::Install();
     ASSERT_TRUE(audio::isOpen());
+    ASSERT_EQ(audio::isSilent(), GetParam() == audio::Output::Silent);
     previousRoot_ = paths::ContentRoot();
     root_ = std::filesystem::temp_directory_path() / ("rb_audio_" + std::to_string(std::random_device{}()));
     WriteWav(root_ / "Resources" / "Sounds" / "Tone.wav", 1.0f);
@@ -72,8 +66,29 @@ class AudioTest : public ::testing::Test {
   }
   void TearDown() override {
     World::Get().Reset();
+    audio::Close();
+    unsetenv("SDL_AUDIODRIVER");
     paths::SetContentRoot(previousRoot_);
     std::filesystem::remove_all(root_);
+  }
+
+  bool silent() const { return GetParam() == audio::Output::Silent; }
+  // Volumes of the mixer channels that are playing, in ascending order.
+  std::vector<int> Heard() const {
+    std::vector<int> volumes;
+    if (silent()) return volumes;
+    const audio::mixer::Library* mix = audio::mixer::Lib();
+    for (int ch = 0; ch < mix->AllocateChannels(-1); ++ch) {
+      if (mix->Playing(ch)) volumes.push_back(mix->Volume(ch, -1));
+    }
+    std::sort(volumes.begin(), volumes.end());
+    return volumes;
+  }
+  // What Heard() gives for these device volumes: silent output has no channels.
+  std::vector<int> Expected(std::vector<int> deviceVolumes) const { return silent() ? std::vector<int>{} : deviceVolumes; }
+  std::vector<unsigned char> Bytes(const std::string& file) const {
+    std::ifstream in(root_ / file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
   static AudioSource* NewSource(const char* name) { return GameObject::Create(name)->AddComponent<AudioSource>(); }
@@ -90,7 +105,7 @@ class AudioTest : public ::testing::Test {
   std::filesystem::path root_;
 };
 
-TEST_F(AudioTest, ClipPlaysForItsLengthInUnscaledTime) {
+TEST_P(AudioTest, ClipPlaysForItsLengthInUnscaledTime) {
   EXPECT_NEAR(tone->length(), 1.0f, 0.01f);
   EXPECT_EQ(tone->name(), "Tone");
   EXPECT_EQ(AudioClip::Load("Sounds/Tone"), tone);
@@ -106,7 +121,7 @@ TEST_F(AudioTest, ClipPlaysForItsLengthInUnscaledTime) {
   EXPECT_EQ(source->time(), 0);
 }
 
-TEST_F(AudioTest, LoopingClipWrapsAndPlaysUntilStopped) {
+TEST_P(AudioTest, LoopingClipWrapsAndPlaysUntilStopped) {
   source->setClip(tone);
   source->setLoop(true);
   source->Play();
@@ -115,10 +130,10 @@ TEST_F(AudioTest, LoopingClipWrapsAndPlaysUntilStopped) {
   EXPECT_NEAR(source->time(), 0.5f, 0.03f);
   source->Stop();
   EXPECT_FALSE(source->isPlaying());
-  EXPECT_TRUE(PlayingVolumes().empty());
+  EXPECT_TRUE(Heard().empty());
 }
 
-TEST_F(AudioTest, MutedSourceKeepsPlayingSilently) {
+TEST_P(AudioTest, MutedSourceKeepsPlayingSilently) {
   AudioSource* muted = NewSource("Muted");
   for (AudioSource* s : {source, muted}) {
     s->setClip(tone);
@@ -130,17 +145,17 @@ TEST_F(AudioTest, MutedSourceKeepsPlayingSilently) {
   Run(0.5f);
   EXPECT_TRUE(muted->isPlaying());
   EXPECT_EQ(muted->time(), source->time());
-  EXPECT_EQ(PlayingVolumes(), (std::vector<int>{0, MIX_MAX_VOLUME}));
+  EXPECT_EQ(Heard(), Expected({0, MIX_MAX_VOLUME}));
   muted->setMute(false);
   muted->setVolume(0.5f);
-  EXPECT_EQ(PlayingVolumes(), (std::vector<int>{MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME}));
+  EXPECT_EQ(Heard(), Expected({MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME}));
 }
 
-TEST_F(AudioTest, OneShotsPlayOverTheClipAndEndByThemselves) {
+TEST_P(AudioTest, OneShotsPlayOverTheClipAndEndByThemselves) {
   source->PlayOneShot(click);
   source->PlayOneShot(click, 0.5f);
   EXPECT_TRUE(source->isPlaying());
-  EXPECT_EQ(PlayingVolumes(), (std::vector<int>{MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME}));
+  EXPECT_EQ(Heard(), Expected({MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME}));
   Run(0.3f);
   EXPECT_FALSE(source->isPlaying());
 
@@ -149,10 +164,10 @@ TEST_F(AudioTest, OneShotsPlayOverTheClipAndEndByThemselves) {
   source->PlayOneShot(click);
   source->Stop();
   EXPECT_FALSE(source->isPlaying());
-  EXPECT_TRUE(PlayingVolumes().empty());
+  EXPECT_TRUE(Heard().empty());
 }
 
-TEST_F(AudioTest, DeactivatingOrDestroyingStopsTheSource) {
+TEST_P(AudioTest, DeactivatingOrDestroyingStopsTheSource) {
   source->setClip(tone);
   source->Play();
   source->gameObject()->SetActive(false);
@@ -164,10 +179,10 @@ TEST_F(AudioTest, DeactivatingOrDestroyingStopsTheSource) {
   other->setClip(tone);
   other->Play();
   DestroyImmediate(other->gameObject());
-  EXPECT_TRUE(PlayingVolumes().empty());
+  EXPECT_TRUE(Heard().empty());
 }
 
-TEST_F(AudioTest, DataFileSourcePlaysItsClipOnAwake) {
+TEST_P(AudioTest, DataFileSourcePlaysItsClipOnAwake) {
   nlohmann::json doc = {{"name", "Music"},
                         {"components",
                          {{{"type", "AudioSource"}, {"clip", "Sounds/Tone"}, {"loop", true}, {"volume", 0.25},
@@ -178,16 +193,33 @@ TEST_F(AudioTest, DataFileSourcePlaysItsClipOnAwake) {
   EXPECT_TRUE(playing->isPlaying());
   EXPECT_TRUE(playing->loop());
   EXPECT_EQ(playing->clip(), tone);
-  EXPECT_EQ(PlayingVolumes(), (std::vector<int>{32}));
+  EXPECT_EQ(Heard(), Expected({32}));
   ClearTemplates();
 }
 
-TEST_F(AudioTest, MissingClipPlaysNothing) {
+TEST_P(AudioTest, MissingOrBrokenClipPlaysNothing) {
   EXPECT_EQ(AudioClip::Load("Sounds/NoSuchClip"), nullptr);
+  const std::vector<std::vector<unsigned char>> broken = {
+      {}, {'R', 'I', 'F', 'F', 1, 2, 3, 4}, {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0}};
+  for (const auto& bytes : broken) EXPECT_EQ(AudioClip::FromMemory(bytes, "Broken"), nullptr);
   source->setClip(AudioClip::Load("Sounds/NoSuchClip"));
   source->Play();
   EXPECT_FALSE(source->isPlaying());
 }
+
+// A headless run's clock is a windowed run's clock, bit for bit, also for a clip the
+// device resamples (the test tones are 22.05 kHz mono, the device 44.1 kHz stereo).
+TEST_P(AudioTest, ClipLengthIsTheSameOnBothOutputs) {
+  const auto bytes = Bytes("Resources/Sounds/Click.wav");
+  const float here = AudioClip::FromMemory(bytes, "Click")->length();
+  audio::Close();
+  audio::Open(silent() ? audio::Output::Device : audio::Output::Silent);
+  ASSERT_NE(audio::isSilent(), silent());
+  EXPECT_EQ(AudioClip::FromMemory(bytes, "Click")->length(), here);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, AudioTest, ::testing::Values(audio::Output::Silent, audio::Output::Device),
+                         [](const auto& info) { return info.param == audio::Output::Silent ? "Silent" : "Device"; });
 
 }  // namespace
 }  // namespace rb
