@@ -2,17 +2,41 @@
 // asset from it, with the page cache emptied before each round (target: at most 10 ms).
 // Runs on the built content when it is there (ninja game_content) and on a made-up
 // content folder of the same shape: a sky page of materials and a 5 MB sound page.
+// Loading everything DidUdiv needs up to its main screen, from the mode's scene file to
+// the frame that shows UI_Main (target: at most 150 ms): headless, and with the first
+// main-screen frame drawn on a fresh offscreen GL display (pictures decoded and uploaded),
+// cold or with llvmpipe's shader variants compiled beforehand.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include <epoxy/gl.h>
+#include <unistd.h>
+
+#include "platform/app/app.h"
+#include "platform/app/modules.h"
 #include "platform/content/bundle_manifest.h"
 #include "platform/content/bundle_writer.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/core/settings.h"
+#include "platform/input/input.h"
+#include "platform/prefs/prefs.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl_display.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/scene/scene_file.h"
 #include "platform/scene/world.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "services/resources/ab_page_mgr.h"
+#include "services/save/game_local_mgr.h"
+#include "services/screens/ui_mgr.h"
 
 namespace {
 
@@ -115,6 +139,107 @@ BENCHMARK(BM_FirstLoad_BuiltSkybox)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstLoad_BuiltAudioclip)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstLoad_BuiltMusic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstLoad_BuiltEffect)->Unit(benchmark::kMillisecond);
+
+// Everything a new process would start without: world, templates, pages, settings,
+// save record, a new empty data folder.
+void FreshStart(const std::string& data_dir) {
+  rb::tween::KillAll();
+  rb::World::Get().Reset();
+  rb::ClearTemplates();
+  PageCache::ResetForTests();
+  rb::settings::Clear();
+  rb::Input::Reset();
+  GameLocalMgr::ResetForTests();
+  rb::RenderSettings::setSkybox(nullptr);
+  rb::prefs::Close();
+  fs::remove_all(data_dir);
+  fs::create_directories(data_dir);
+  rb::paths::SetDataDir(data_dir);
+}
+
+// Runs frames of the DidUdiv scene until the main screen is open and the level root has
+// started behind it (sky box, level chain, ball); false if that never happens.
+bool LoadUpToMainScreen() {
+  rb::LoadSceneFile("sceneMain_Sky", rb::World::Get().CreateScene("sceneMain_Sky"));
+  for (int frame = 0; frame < 600; ++frame) {
+    rb::World::Get().RunFrame(1.0f / 60);
+    if (UIMgr::Instance() && UIMgr::Instance()->IsAvtiveUIctrl("UI_Main") && rb::RenderSettings::skybox()) return true;
+  }
+  return false;
+}
+
+enum class Draw { None, ColdDisplay, WarmedDisplay };
+
+// One frame of a small unrelated scene (lit textured box, sky gradient with a picture, UI
+// image and text), so that llvmpipe has compiled its shader variants before the measure:
+// what is left of the first main-screen frame is the content's own cost.
+void WarmUp(rb::render::GlDisplay& display) {
+  auto* camera = rb::GameObject::Create("Camera3D");
+  camera->setTag("MainCamera");
+  camera->AddComponent<rb::Camera>()->clearFlags = rb::CameraClear::Skybox;
+  auto sky = std::make_shared<rb::Material>();
+  sky->skyTexture = "Skys/Sky_Storm";
+  rb::RenderSettings::setSkybox(sky);
+  auto* box = rb::GameObject::Create("Box");
+  box->transform().setPosition({0, 0, 5});
+  auto* r = box->AddComponent<rb::MeshRenderer>();
+  r->primitive = "Box";
+  r->material.texture = "Tessel/Balls_Tessel/Textures/Ball_Moon";
+  auto* canvas = rb::GameObject::Create("Canvas");
+  canvas->AddComponent<rb::Canvas>();
+  auto* widget = rb::GameObject::Create("Widget", &canvas->transform());
+  widget->AddComponent<rb::RectTransform>()->sizeDelta = {300, 90};
+  widget->AddComponent<rb::Text>()->text = "Tessel";
+  auto* picture = rb::GameObject::Create("Picture", &canvas->transform());
+  picture->AddComponent<rb::RectTransform>()->sizeDelta = {300, 90};
+  picture->AddComponent<rb::Image>();
+  display.Draw();
+  glFinish();
+  rb::World::Get().Reset();
+  rb::RenderSettings::setSkybox(nullptr);
+}
+
+void ToMainScreen(benchmark::State& state, Draw draw) {
+  if (!fs::exists(fs::path(RB_CONTENT_DIR) / "Scenes/sceneMain_Sky.json"))
+    return state.SkipWithError("no built content (ninja game_content)");
+  rb::log::SetStderrLevel(rb::LogLevel::Warning);
+  rb::paths::SetContentRoot(RB_CONTENT_DIR);
+  rb::app::InstallModules();
+  rb::AppOptions options;
+  options.headless = true;
+  rb::App::SetOptions(options);
+  const std::string data_dir = (fs::temp_directory_path() / ("rb-bench-main-" + std::to_string(::getpid()))).string();
+  for (auto _ : state) {
+    state.PauseTiming();
+    FreshStart(data_dir);
+    std::string error;
+    std::unique_ptr<rb::render::GlDisplay> display;
+    if (draw != Draw::None) {
+      display = rb::render::GlDisplay::Open(rb::render::GlDisplay::Kind::Offscreen, 540, 960, error);
+      if (!display) return state.SkipWithError(("no offscreen GL context: " + error).c_str());
+      if (draw == Draw::WarmedDisplay) WarmUp(*display);
+    }
+    state.ResumeTiming();
+    if (!LoadUpToMainScreen()) return state.SkipWithError("UI_Main never opened");
+    if (display) {
+      display->Draw();
+      glFinish();
+    }
+    state.PauseTiming();
+    display.reset();
+    state.ResumeTiming();
+  }
+  FreshStart(data_dir);
+  rb::App::SetOptions({});
+  fs::remove_all(data_dir);
+}
+
+void BM_DidUdivToMainScreen_Headless(benchmark::State& state) { ToMainScreen(state, Draw::None); }
+void BM_DidUdivToMainScreen_FirstFrameDrawn(benchmark::State& state) { ToMainScreen(state, Draw::ColdDisplay); }
+void BM_DidUdivToMainScreen_FirstFrameDrawnShadersWarm(benchmark::State& state) { ToMainScreen(state, Draw::WarmedDisplay); }
+BENCHMARK(BM_DidUdivToMainScreen_Headless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_DidUdivToMainScreen_FirstFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_DidUdivToMainScreen_FirstFrameDrawnShadersWarm)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // Renderer cost at the game's portrait size, 540 x 960, on the offscreen display: a
 // track of about 2,000 triangles with a ball, a shadowing sun and a gradient sky under
 // 30 widgets (images, fills, texts). Targets: at most 2 ms of CPU per frame for the
-// renderer, at most 100 ms for one headless screenshot.
+// renderer, at most 100 ms for one headless screenshot. The sky pass alone, gradient
+// against gradient plus picture layer, shows what the sky pictures cost.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -10,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/content/resources.h"
+#include "platform/core/paths.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_display.h"
@@ -147,6 +150,38 @@ void BM_HeadlessScreenshot(benchmark::State& state) {
   World::Get().Reset();
 }
 BENCHMARK(BM_HeadlessScreenshot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A frame of nothing but the sky (one full-screen pass), rasterised to the end.
+void SkyFrame(benchmark::State& state, std::shared_ptr<Material> sky) {
+  if (!Display()) return state.SkipWithError("no offscreen GL context");
+  World::Get().Reset();
+  Input::SetScreenSize({kWidth, kHeight});
+  RenderSettings::setSkybox(std::move(sky));
+  auto* camera = GameObject::Create("Camera3D");
+  camera->setTag("MainCamera");
+  camera->transform().setEulerAngles({-10, 30, 0});
+  camera->AddComponent<Camera>();
+  Display()->Draw();
+  glFinish();
+  for (auto _ : state) {
+    Display()->Draw();
+    glFinish();
+  }
+  World::Get().Reset();
+}
+
+void BM_SkyFrame_Gradient(benchmark::State& state) { SkyFrame(state, std::make_shared<Material>()); }
+BENCHMARK(BM_SkyFrame_Gradient)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The built content's starry night (ninja game_content): gradient plus picture.
+void BM_SkyFrame_Picture(benchmark::State& state) {
+  paths::SetContentRoot(RB_CONTENT_DIR);
+  auto sky = std::make_shared<Material>();
+  sky->skyTexture = "Skys/Sky_Night";
+  if (!resources::FindFile(sky->skyTexture, {".png"})) return state.SkipWithError("no Skys/Sky_Night.png (ninja game_content)");
+  SkyFrame(state, std::move(sky));
+}
+BENCHMARK(BM_SkyFrame_Picture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

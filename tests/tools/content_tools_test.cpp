@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
+
+#include "platform/content/asset_bundle.h"
 
 namespace fs = std::filesystem;
 
@@ -85,11 +88,13 @@ class ContentToolTest : public ::testing::Test {
                                                   "fill": "#ffffff", "outline": {"width": 2, "color": "ink", "outside": true}}]},
         "label_big": {"size": [160, 50], "layers": [{"shape": {"text": "$text", "box": [4, 4, "=w-8", "=h-8"], "size": 40}, "fill": "ink"}]},
         "ball": {"size": [32, 32], "layers": [{"shape": {"circle": [16, 16, 14]}, "fill": "ball_a"}, {"use": "$pattern"}]},
+        "skin": {"size": [8, 8], "layers": [{"shape": {"rect": [0, 0, "=w", "=h"]}, "fill": "ball_a"}, {"use": "$pattern"}]},
         "slot": {"size": [32, 32], "layers": [{"shape": {"circle": [16, 16, 14]}, "outline": {"width": 2, "color": "ink"}}]}}})");
     WriteText(root_ / "art/sprites.json", sprites);
     WriteText(root_ / "art/tables/balls.csv", "id,name\n编号,名称\n0,Ball_A\n1,Ball_B\n");
     WriteText(root_ / "art/balls.json", R"({"template": "ball", "folder": "Icon_Ball/", "empty": {"name": "NoReset", "template": "slot"},
       "tables": {"T": "tables/balls.csv"}, "looks": {"Ball_A": {"pattern": "dot", "colors": {"ball_a": "#00ff00"}}},
+      "skins": {"template": "skin", "size": [64, 32], "folders": {"T": "Skins/"}},
       "fallback": {"patterns": ["dot"], "colors": [{"ball_a": "#0000ff"}]}})");
     // Two keys share one Chinese image; the value with a comma is quoted as in the game's tables.
     WriteText(root_ / "art/tables/lang.csv",
@@ -97,6 +102,12 @@ class ContentToolTest : public ::testing::Test {
               "Tips/x,,Lang/使用,\"Lang/Use, now\"\r\n");
     WriteText(root_ / "art/labels.json", R"({"tables": {"T": "tables/lang.csv"}, "languages": ["ChineseSimplified", "English"],
       "default_style": "label", "styles": {"Tips/x": "label_big"}})");
+    WriteSkies(R"([{"stars": {"grid": 12, "density": 0.5, "seed": 3}}, {"clouds": {"cover": 0.5}},
+      {"disc": {"at": [0, 0], "radius": 20, "color": "red"}}])");
+  }
+  void WriteSkies(const std::string& starry) {
+    WriteText(root_ / "art/skies.json", R"({"folder": "Skys/", "size": [64, 32], "colors": {"red": "#ff0000"},
+      "skies": {"Starry": )" + starry + "}}");
   }
 
   void WriteSoundRecipes() {
@@ -155,7 +166,9 @@ TEST_F(ContentToolTest, SpritegenIsDeterministicAndDrawsAtTheRecipeSize) {
       {"Resources/T/Public/red_box.png", {40, 24}}, {"Resources/T/UI_Main/mixed.png", {64, 48}},
       {"Resources/T/Icon_Ball/Ball_A.png", {32, 32}}, {"Resources/T/Icon_Ball/Ball_B.png", {32, 32}},
       {"Resources/T/Icon_Ball/NoReset.png", {32, 32}}, {"Resources/T/Lang/使用.png", {160, 50}},
-      {"Resources/T/Lang/Use.png", {120, 40}},       {"Resources/T/Lang/Use, now.png", {160, 50}}};
+      {"Resources/T/Lang/Use.png", {120, 40}},       {"Resources/T/Lang/Use, now.png", {160, 50}},
+      {"Resources/Skins/Ball_A.png", {64, 32}},      {"Resources/Skins/Ball_B.png", {64, 32}},
+      {"Resources/Skys/Starry.png", {64, 32}}};
   ASSERT_EQ(one.size(), expected.size());
   for (const auto& [path, size] : expected) {
     ASSERT_TRUE(one.count(path)) << path;
@@ -172,6 +185,53 @@ TEST_F(ContentToolTest, SpritegenIsDeterministicAndDrawsAtTheRecipeSize) {
   int opaque = 0;
   for (size_t i = 3; i < label.rgba.size(); i += 4) opaque += label.rgba[i] > 128;
   EXPECT_GT(opaque, 200);
+}
+
+// RGBA of pixel (x, y), top row first.
+std::vector<int> At(const Image& img, int x, int y) {
+  const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.w + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+int Step(const std::vector<int>& a, const std::vector<int>& b) {
+  int most = 0;
+  for (size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(a[i] - b[i]));
+  return most;
+}
+
+// Ball skins and sky pictures wrap a sphere: the seam column joins the first one no worse
+// than neighbouring columns join inside. The skin's poles do not pinch its pattern: the
+// top and bottom rows, a small ring round each pole, hold one colour.
+TEST_F(ContentToolTest, BallSkinsAndSkyPicturesWrapTheSphereWithoutSeamOrPinch) {
+  WriteSpriteRecipes(kSprites);
+  ASSERT_EQ(RunSpritegen(root_ / "out"), 0) << errors_;
+  for (const char* path : {"Resources/Skins/Ball_A.png", "Resources/Skys/Starry.png"}) {
+    const Image img = Decode(ReadBytes(root_ / "out" / path));
+    ASSERT_EQ(img.w, 64) << path;
+    int inside = 0, seam = 0;
+    for (int y = 0; y < img.h; ++y) {
+      for (int x = 1; x < img.w; ++x) inside = std::max(inside, Step(At(img, x - 1, y), At(img, x, y)));
+      seam = std::max(seam, Step(At(img, img.w - 1, y), At(img, 0, y)));
+    }
+    EXPECT_LE(seam, inside) << path;
+  }
+  const Image skin = Decode(ReadBytes(root_ / "out/Resources/Skins/Ball_A.png"));
+  int pole = 0;
+  for (int y : {0, skin.h - 1})
+    for (int x = 1; x < skin.w; ++x) pole = std::max(pole, Step(At(skin, 0, y), At(skin, x, y)));
+  EXPECT_LE(pole, 8);
+  // The skin shows the pattern's centre (the ink dot) front (+z) and back, the base at the sides.
+  EXPECT_LE(Step(At(skin, 0, 16), {0x10, 0x20, 0x30, 255}), 8);
+  EXPECT_LE(Step(At(skin, 32, 16), {0x10, 0x20, 0x30, 255}), 8);
+  EXPECT_LE(Step(At(skin, 16, 16), {0, 255, 0, 255}), 8);
+  // The sun sits on the horizon along +z; the opposite horizon lets the gradient through.
+  const Image sky = Decode(ReadBytes(root_ / "out/Resources/Skys/Starry.png"));
+  EXPECT_EQ(At(sky, 0, 16), (std::vector<int>{255, 0, 0, 255}));
+  EXPECT_EQ(At(sky, 32, 17)[3], 0);
+
+  WriteSkies(R"([{"rain": {}}])");
+  EXPECT_EQ(RunSpritegen(root_ / "out"), 1);
+  EXPECT_NE(errors_.find("skies.json: Starry.layers[0]: unknown sky layer \"rain\""), std::string::npos) << errors_;
 }
 
 TEST_F(ContentToolTest, ARenamedSpriteLeavesNoStaleFile) {
@@ -269,25 +329,24 @@ TEST_F(ContentToolTest, SoundRecipeErrorsNameTheClip) {
   EXPECT_NE(errors_.find("sounds.json: bad.layers[0].filter: unknown filter type \"notch\""), std::string::npos) << errors_;
 }
 
-// Every clip name of the three sound tables, in the page its mode loads sounds from.
-TEST(BuiltContent, EverySoundNameHasAClipInItsModesPage) {
-  const std::vector<std::string> shared{"music iron ball ride", "UI - click 08", "Gate_2.1", "Respawn", "Pickup Coin Fane",
-                                        "Pickup Key", "SpawnPoint", "Collision Floor", "Rolling Floor", "Rolling Pipe",
-                                        "Gift_small", "UI - click 06", "Trampoline", "Collision Objects Lower", "zhuanpan"};
-  const std::vector<std::string> water{"Guerrilla Perc Layer Loop", "tick", "OneCrown", "failed", "WaterSplash", "Sound_collide",
-                                       "score", "unlock", "Rolling Floor", "mulangan", "daqiu", "pengzhuang"};
-  const std::map<std::string, const std::vector<std::string>*> pages{
-      {"audioclip", &shared}, {"audioclip_tessel", &shared}, {"music", &water}};
+// Every clip the sound pages hold is a valid WAV (which names must be there is checked
+// with the other content references, tests/content).
+TEST(BuiltContent, SoundPagesHoldValidWavClips) {
   uintmax_t total = 0;
-  for (const auto& [page, names] : pages) {
-    for (const auto& name : *names) {
-      const fs::path file = fs::path(RB_CONTENT_DIR) / "BundleSources" / page / (name + ".wav");
-      ASSERT_TRUE(fs::exists(file)) << file;
-      const Wav w = ParseWav(ReadBytes(file));
-      EXPECT_TRUE(w.valid && w.rate == 44100 && w.bits == 16 && w.frames > 0) << file;
-      total += fs::file_size(file);
+  std::set<std::string> clips;  // a clip in two pages counts once
+  for (const char* page : {"audioclip", "audioclip_tessel", "music"}) {
+    const fs::path file = fs::path(RB_CONTENT_DIR) / "StreamingAssets" / page;
+    ASSERT_TRUE(fs::exists(file)) << file;
+    const auto bundle = rb::AssetBundle::LoadFromFile(file.string());
+    for (const auto& name : bundle->GetAllAssetNames()) {
+      const auto bytes = bundle->LoadBytes(name, rb::AssetKind::AudioClip);
+      if (!bytes) continue;
+      const Wav w = ParseWav(*bytes);
+      EXPECT_TRUE(w.valid && w.rate == 44100 && w.bits == 16 && w.frames > 0) << page << "/" << name;
+      if (clips.insert(name).second) total += bytes->size();
     }
   }
+  EXPECT_GE(clips.size(), 26u);
   EXPECT_LT(total, 15u * 1000 * 1000) << "all audio should stay under 15 MB";
 }
 

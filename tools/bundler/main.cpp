@@ -1,7 +1,7 @@
 // bundler: packs the asset-bundle pages. Each page of content/Bundles/pages.json is one
-// archive <out>/<page> made of content/Bundles/<page>/ and the generated
-// <content>/BundleSources/<page>/; each platform name gets a main bundle <out>/<name>
-// holding the manifest "AssetBundleManifest". Same inputs, same bytes; unchanged
+// archive <out>/<page> made of content/Bundles/<page>/ and the generated sources in
+// <generated>/<page>/ (sound clips, level copies); each platform name gets a main bundle
+// <out>/<name> holding the manifest "AssetBundleManifest". Same inputs, same bytes; unchanged
 // archives keep their timestamps, and files of pages no longer listed are removed.
 #include <filesystem>
 #include <fstream>

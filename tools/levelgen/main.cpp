@@ -3,7 +3,7 @@
 // starts where the previous one ends. The same recipes always give the same bytes.
 //
 // The templates go to <out>/Resources/Prefabs/Level/ (where the game loads the level
-// layouts asked of page "level") and to <out>/BundleSources/level/ (the page's packed
+// layouts asked of page "level") and to <pages>/level/ (the page's packed
 // copy).
 #include <filesystem>
 #include <iostream>
@@ -23,9 +23,11 @@ namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
   CLI::App app{"Builds the DidUdiv level templates from their recipes."};
-  std::string recipes, out, manifest;
+  std::string recipes, out, pages, manifest;
   app.add_option("--recipes", recipes, "folder of chain.json and Level<N>.json")->required();
   app.add_option("--out", out, "content folder the templates go into")->required();
+  app.add_option("--pages", pages, "sources of the bundle pages; the level page's copies go to <pages>/level/ "
+                                   "(default <out>/BundleSources)");
   app.add_option("--manifest", manifest,
                  "list of the files written; files a previous run listed and this one did not are removed");
   CLI11_PARSE(app, argc, argv);
@@ -44,15 +46,17 @@ int main(int argc, char** argv) {
     }
     levelgen::CheckChain(levels, files);
 
+    // The page sources are packed into the bundles, so they need not ship beside them.
+    const fs::path page_folder = (pages.empty() ? fs::path(out) / "BundleSources" : fs::path(pages)) / "level";
     std::map<std::string, std::string> written;
     double length = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
       const std::string name = "Level" + std::to_string(i + 1) + ".prefab.json";
       const std::string text = levels[i].root.ToJson().dump() + "\n";
       const std::vector<uint8_t> bytes(text.begin(), text.end());
-      for (const std::string folder : {"Resources/Prefabs/Level/", "BundleSources/level/"}) {
-        content_tools::WriteIfChanged(fs::path(out) / (folder + name), bytes);
-        written[folder + name] = std::to_string(bytes.size()) + " bytes";
+      for (const fs::path& file : {fs::path(out) / "Resources/Prefabs/Level" / name, page_folder / name}) {
+        content_tools::WriteIfChanged(file, bytes);
+        written[fs::relative(file, out).generic_string()] = std::to_string(bytes.size()) + " bytes";
       }
       length += levels[i].length;
     }

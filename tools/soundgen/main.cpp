@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Synthesises the game's sound effects and music loops from the art recipes."};
   std::string art_dir, out_dir, manifest_path;
   app.add_option("--art", art_dir, "folder with sounds.json and music.json")->required();
-  app.add_option("--out", out_dir, "content folder; clips go to <out>/BundleSources/<page>/<name>.wav")->required();
+  app.add_option("--out", out_dir, "output folder; clips go to <out>/BundleSources/<page>/<name>.wav")->required();
   app.add_option("--manifest", manifest_path, "list of the files written, one per line");
   CLI11_PARSE(app, argc, argv);
 

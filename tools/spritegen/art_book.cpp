@@ -1,5 +1,6 @@
 #include "art_book.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,6 +11,8 @@
 #include "layer_reader.h"
 #include "recipe_json.h"
 #include "size_expr.h"
+#include "sky_layers.h"
+#include "sphere_wrap.h"
 
 namespace spritegen {
 namespace {
@@ -46,6 +49,7 @@ class Planner {
     PlanSprites();
     PlanBalls();
     PlanLabels();
+    PlanSkies();
     return std::move(jobs_);
   }
   // Every file the plan read, for the build's dependency list.
@@ -100,9 +104,18 @@ class Planner {
     return value;
   }
 
-  // One sprite entry made for one set.
-  void AddJob(const Json& entry, const std::string& set_name, const std::string& path, const std::string& where) {
-    const SpriteSet& set = lib_->sets.at(set_name);
+  // The layers of an entry made for one set, and the size they are drawn at.
+  struct Drawing {
+    int width = 0, height = 0;
+    std::function<std::vector<Layer>()> layers;
+    std::vector<uint8_t> Paint() const {
+      Canvas canvas(width, height);
+      for (const auto& layer : layers()) canvas.Paint(layer);
+      return canvas.ToRgba8();
+    }
+  };
+
+  Drawing Draw(const Json& entry, const std::string& set_name, const std::string& where) const {
     // Size expressions are resolved before the vars go in, so a label text never reads as one.
     Json layers;
     Vec2 wh;
@@ -117,20 +130,38 @@ class Planner {
       wh = Point(Need(entry, "size", where), where + ".size");
       layers = ResolveSizeExpressions(Need(entry, "layers", where), wh.x, wh.y, where);
     }
-    SpriteJob job{set.prefix + path, static_cast<int>(wh.x), static_cast<int>(wh.y), {}};
-    if (job.width <= 0 || job.height <= 0 || job.width > 4096 || job.height > 4096) Fail(where, "size out of range");
-    if (!content_tools::IsContainedPath(job.path)) Fail(where, "path \"" + job.path + "\" leaves the resource folder");
-    if (!paths_.insert(job.path).second) Fail(where, "a second sprite at " + job.path);
     const Json colors = entry.value("colors", Json::object());
-    job.build = [lib = lib_, set_name, colors, layers, wh, where] {
-      ColorScope scope(lib->sets.at(set_name).colors.get());
-      scope.Define(colors, where + ".colors");
-      LayerContext ctx{&lib->symbols, lib->font, &scope, {}, Box::FromXYWH(0, 0, wh.x, wh.y), std::nullopt, 0};
-      std::vector<Layer> out;
-      ReadLayers(layers, ctx, where + " [" + set_name + "]", out);
-      return out;
-    };
-    jobs_.push_back(std::move(job));
+    return {static_cast<int>(wh.x), static_cast<int>(wh.y), [lib = lib_, set_name, colors, layers, wh, where] {
+              ColorScope scope(lib->sets.at(set_name).colors.get());
+              scope.Define(colors, where + ".colors");
+              LayerContext ctx{&lib->symbols, lib->font, &scope, {}, Box::FromXYWH(0, 0, wh.x, wh.y), std::nullopt, 0};
+              std::vector<Layer> out;
+              ReadLayers(layers, ctx, where + " [" + set_name + "]", out);
+              return out;
+            }};
+  }
+
+  void AddImage(const std::string& path, int width, int height, std::function<std::vector<uint8_t>()> render,
+                const std::string& where) {
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) Fail(where, "size out of range");
+    if (!content_tools::IsContainedPath(path)) Fail(where, "path \"" + path + "\" leaves the resource folder");
+    if (!paths_.insert(path).second) Fail(where, "a second sprite at " + path);
+    jobs_.push_back({path, width, height, std::move(render)});
+  }
+
+  // One sprite entry made for one set.
+  void AddJob(const Json& entry, const std::string& set_name, const std::string& path, const std::string& where) {
+    Drawing d = Draw(entry, set_name, where);
+    AddImage(lib_->sets.at(set_name).prefix + path, d.width, d.height, [d] { return d.Paint(); }, where);
+  }
+
+  // A ball's texture: its look drawn as a square and wrapped round the sphere.
+  void AddSkin(const Json& entry, const std::string& set_name, const std::string& path, Vec2 size, const std::string& where) {
+    Json square = entry;
+    square["size"] = {size.y, size.y};
+    Drawing d = Draw(square, set_name, where);
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    AddImage(path, w, h, [d, w, h] { return WrapOnSphere(d.Paint(), d.height, w, h); }, where);
   }
 
   void PlanSprites() {
@@ -161,7 +192,9 @@ class Planner {
   void PlanBalls() {
     const Json file = LoadRecipe("balls.json");
     const std::string where = "balls.json";
-    CheckKeys(file, {"template", "folder", "empty", "tables", "looks", "fallback"}, where);
+    CheckKeys(file, {"template", "folder", "empty", "tables", "looks", "fallback", "skins"}, where);
+    const Json skins = file.value("skins", Json::object());
+    if (!skins.empty()) CheckKeys(skins, {"template", "size", "folders"}, where + ".skins");
     const std::string folder = String(Need(file, "folder", where), where + ".folder");
     const Json& looks = Need(file, "looks", where);
     const Json& fallback = Need(file, "fallback", where);
@@ -191,6 +224,12 @@ class Planner {
                    {"vars", {{"pattern", Need(look, "pattern", w)}}},
                    {"colors", look.value("colors", Json::object())}};
         AddJob(entry, set, folder + name, w);
+        if (!skins.empty() && Need(skins, "folders", where + ".skins").contains(set)) {
+          entry["template"] = Need(skins, "template", where + ".skins");
+          const std::string skin_folder = String(skins.at("folders").at(set), where + ".skins.folders." + set);
+          AddSkin(entry, set, skin_folder + name, Point(Need(skins, "size", where + ".skins"), where + ".skins.size"),
+                  w + " (skin)");
+        }
       }
       AddJob(Json{{"template", Need(empty, "template", where + ".empty")}}, set,
              folder + String(Need(empty, "name", where + ".empty"), where + ".empty.name"), where + ".empty");
@@ -235,6 +274,24 @@ class Planner {
         Json entry{{"template", style}, {"vars", {{"text", value.substr(value.rfind('/') + 1)}}}};
         AddJob(entry, set, value, where + ": " + table.path + ": " + key);
       }
+    }
+  }
+
+  // The picture layer of each sky material; a missing skies.json means no skies.
+  void PlanSkies() {
+    if (!std::filesystem::exists(dir_ + "/skies.json")) return;
+    const Json file = LoadRecipe("skies.json");
+    const std::string where = "skies.json";
+    CheckKeys(file, {"folder", "size", "colors", "skies"}, where);
+    const std::string folder = String(Need(file, "folder", where), where + ".folder");
+    const Vec2 size = Point(Need(file, "size", where), where + ".size");
+    ColorScope colors;  // the layers resolve their colours as they are read
+    colors.Define(file.value("colors", Json::object()), where + ".colors");
+    for (const auto& [name, layers] : Need(file, "skies", where).items()) {
+      const std::string w = where + ": " + name;
+      auto painted = std::make_shared<const std::vector<SkyLayer>>(ReadSkyLayers(layers, colors, w));
+      const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+      AddImage(folder + name, width, height, [painted, width, height] { return PaintSky(*painted, width, height); }, w);
     }
   }
 

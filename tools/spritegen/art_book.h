@@ -8,7 +8,11 @@
 //                              {"path", "template", "vars", "sets", "colors"}]}
 //   balls.json    {"template", "folder", "empty": {"name", "template"}, "tables": {"set": "balls table"},
 //                  "looks": {"ball name": {"pattern", "colors"}}, "fallback": {"patterns", "colors"}}
-//                 One icon per row of each set's balls table at <prefix><folder><name>.
+//                 One icon per row of each set's balls table at <prefix><folder><name>, and with
+//                 "skins": {"template", "size": [w, h], "folders": {"set": folder}} a texture per row at
+//                 <folder><name>: the template drawn h x h and wrapped round the sphere (sphere_wrap.h).
+//   skies.json    {"folder", "size": [w, h], "colors": {...}, "skies": {"name": [sky layers]}}
+//                 The picture layer of each sky material at <folder><name> (sky_layers.h).
 //   labels.json   {"tables": {"set": "LanguageConfig table"}, "languages": [...], "styles": {"key": "template"},
 //                  "default_style"}
 //                 One label image per distinct table value V, at <prefix>V, showing V's last segment.
@@ -29,9 +33,9 @@ namespace spritegen {
 struct SpriteJob {
   std::string path;  // resource path without extension
   int width = 0, height = 0;
-  // Reads the layers (text fields are costly, so this runs on the render threads);
-  // throws RecipeError on a bad layer.
-  std::function<std::vector<Layer>()> build;
+  // Draws the straight-alpha RGBA image (text fields and skies are costly, so this runs on
+  // the render threads); throws RecipeError on a bad layer.
+  std::function<std::vector<uint8_t>()> render;
 };
 
 struct SpritePlan {

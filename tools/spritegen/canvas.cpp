@@ -8,6 +8,8 @@ namespace {
 // Pixel coverage of the inside of a distance field, anti-aliased over one pixel.
 float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
 
+}  // namespace
+
 float Smooth(float edge0, float edge1, float x) {
   const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
   return t * t * (3 - 2 * t);
@@ -17,7 +19,12 @@ Rgba Mix(const Rgba& a, const Rgba& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-}  // namespace
+Rgba Ramp(const std::vector<Rgba>& colors, float t) {
+  if (colors.size() == 1) return colors.front();
+  const float pos = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(colors.size() - 1);
+  const size_t i = std::min(static_cast<size_t>(pos), colors.size() - 2);
+  return Mix(colors[i], colors[i + 1], pos - static_cast<float>(i));
+}
 
 Rgba Gradient::At(Vec2 p, const Box& b) const {
   if (kind == Kind::Solid || colors.size() == 1) return colors.front();
@@ -30,9 +37,7 @@ Rgba Gradient::At(Vec2 p, const Box& b) const {
     const Vec2 c{b.x0 + center.x * b.Width(), b.y0 + center.y * b.Height()};
     t = Length(p - c) / std::max(radius * std::max(b.Width(), b.Height()), 1e-3f);
   }
-  const float pos = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(colors.size() - 1);
-  const size_t i = std::min(static_cast<size_t>(pos), colors.size() - 2);
-  return Mix(colors[i], colors[i + 1], pos - static_cast<float>(i));
+  return Ramp(colors, t);
 }
 
 Canvas::Canvas(int width, int height)

@@ -13,6 +13,11 @@ struct Rgba {
   float r = 0, g = 0, b = 0, a = 0;  // straight alpha, 0..1
 };
 
+// Colour helpers shared by the painters (straight alpha unless named otherwise).
+Rgba Mix(const Rgba& a, const Rgba& b, float t);
+float Smooth(float edge0, float edge1, float x);  // smoothstep
+Rgba Ramp(const std::vector<Rgba>& colors, float t);  // evenly spaced stops, t in 0..1
+
 struct Gradient {
   enum class Kind { Solid, Linear, Radial };
   Kind kind = Kind::Solid;
@@ -50,6 +55,8 @@ class Canvas {
  public:
   Canvas(int width, int height);
   void Paint(const Layer& layer);
+  // Lays a straight-alpha colour over pixel (x, y), top row first.
+  void Blend(int x, int y, const Rgba& color) { Over(static_cast<size_t>(y) * width_ + x, color, 1); }
   // Straight-alpha RGBA bytes; fully transparent pixels are written as zero.
   std::vector<uint8_t> ToRgba8() const;
   int Width() const { return width_; }

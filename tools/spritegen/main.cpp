@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Renders the game's sprites and label images from the art recipes."};
   std::string art_dir, font_path, out_dir, manifest_path;
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-  app.add_option("--art", art_dir, "folder with palette.json, symbols.json, sprites.json, balls.json, labels.json")->required();
+  app.add_option("--art", art_dir, "folder with palette.json, symbols.json, sprites.json, balls.json, labels.json, skies.json")->required();
   app.add_option("--font", font_path, "TrueType font for labels")->required();
   app.add_option("--out", out_dir, "content folder; images go to <out>/Resources/<path>.png")->required();
   app.add_option("--manifest", manifest_path, "list of the files written, one per line");
@@ -42,9 +42,7 @@ int main(int argc, char** argv) {
       workers.emplace_back([&] {
         for (size_t i = next++; i < jobs.size(); i = next++) {
           try {
-            Canvas canvas(jobs[i].width, jobs[i].height);
-            for (const auto& layer : jobs[i].build()) canvas.Paint(layer);
-            pngs[i] = EncodePng(canvas.Width(), canvas.Height(), canvas.ToRgba8());
+            pngs[i] = EncodePng(jobs[i].width, jobs[i].height, jobs[i].render());
           } catch (const std::exception& e) {
             errors[i] = e.what();
           }

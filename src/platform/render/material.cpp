@@ -82,6 +82,7 @@ Material ParseMaterial(const std::string& text, const std::string& label) {
     else if (key == "transparent") m.transparent = Read<bool>(value, value.is_boolean(), where, "true or false");
     else if (key == "twoSided") m.twoSided = Read<bool>(value, value.is_boolean(), where, "true or false");
     else if (key == "skyFaces") m.skyFaces = ReadFaces(value, where);
+    else if (key == "skyTexture") m.skyTexture = Read<std::string>(value, value.is_string(), where, "a text");
     else throw DataError(label + ": no field '" + key + "'");
   }
   return m;

@@ -6,6 +6,7 @@
 //    "transparent": false, "twoSided": false}
 //   {"skyTop": "#2a6fd0", "skyHorizon": "#bfe4ff", "skyBottom": "#f4f8ff"}
 //   {"skyFaces": ["Sky/Right", "Sky/Left", "Sky/Up", "Sky/Down", "Sky/Front", "Sky/Back"]}
+//   {"skyTop": ..., "skyHorizon": ..., "skyBottom": ..., "skyTexture": "Skys/Sky_Night"}
 // Colours as in scene files: "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)].
 #pragma once
 
@@ -35,6 +36,9 @@ struct Material {
   Color skyTop{0.25f, 0.55f, 0.95f, 1};
   Color skyHorizon{0.78f, 0.9f, 1, 1};
   Color skyBottom{0.95f, 0.97f, 1, 1};
+  // An equirectangular picture (2:1, top row up, its left edge toward +z, turning toward +x)
+  // laid over the gradient by its alpha: stars, clouds, a sun. Empty: the gradient alone.
+  std::string skyTexture;
 
   // The surface fields, for components that carry a material inline.
   void SurfaceFields(FieldVisitor& v);

@@ -75,7 +75,8 @@ inline constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// The sky: one triangle over the screen at the far plane, coloured by view direction.
+// The sky: one triangle over the screen at the far plane, coloured by view direction: the
+// six faces, or the gradient with the picture layer over it (one lookup per pixel).
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 out vec2 vNdc;
 void main() {
@@ -89,6 +90,8 @@ in vec2 vNdc;
 uniform mat4 uInverseViewProj;  // of the camera's rotation only
 uniform int uFaces;
 uniform samplerCube uCube;
+uniform int uLayer;
+uniform sampler2D uPicture;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uBottom;
@@ -100,6 +103,12 @@ void main() {
     fragColor = vec4(texture(uCube, dir).rgb, 1.0);
   } else {
     vec4 c = dir.y >= 0.0 ? mix(uHorizon, uTop, sqrt(dir.y)) : mix(uHorizon, uBottom, sqrt(-dir.y));
+    if (uLayer == 1) {
+      // Equirectangular: u = 0 along +z turning toward +x, v = 1 at the zenith.
+      vec2 uv = vec2(atan(dir.x, dir.z) * 0.15915494 + 1.0, 0.5 + asin(clamp(dir.y, -1.0, 1.0)) * 0.31830989);
+      vec4 p = texture(uPicture, uv);
+      c.rgb = mix(c.rgb, p.rgb, p.a);
+    }
     fragColor = vec4(c.rgb, 1.0);
   }
 }

@@ -15,6 +15,7 @@ void SkyRenderer::Draw(const Camera& camera, float aspect, const Material& sky, 
   Mat4 view = camera.ViewMatrix();
   view[3] = Vec4(0, 0, 0, 1);  // directions only: the sky is infinitely far
   const GpuTexture* cube = sky.skyFaces.size() == 6 ? textures.Cube(sky.skyFaces) : nullptr;
+  const GpuTexture* picture = !cube && !sky.skyTexture.empty() ? textures.Get(sky.skyTexture, TextureUse::Sky) : nullptr;
   program_.Use();
   program_.Set("uInverseViewProj", glm::inverse(camera.ProjectionMatrix(aspect) * view));
   program_.Set("uFaces", cube ? 1 : 0);
@@ -22,13 +23,18 @@ void SkyRenderer::Draw(const Camera& camera, float aspect, const Material& sky, 
   program_.Set("uHorizon", sky.skyHorizon);
   program_.Set("uBottom", sky.skyBottom);
   program_.Set("uCube", 2);
+  program_.Set("uLayer", picture ? 1 : 0);
+  program_.Set("uPicture", 3);
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_CUBE_MAP, cube ? cube->id : 0);
+  glActiveTexture(GL_TEXTURE3);
+  glBindTexture(GL_TEXTURE_2D, picture ? picture->id : 0);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
+  glActiveTexture(GL_TEXTURE0);
 }
 
 }  // namespace rb::render

@@ -1,4 +1,5 @@
-// Draws the sky material behind everything: the six faces, or the vertical gradient.
+// Draws the sky material behind everything: the six faces, or the vertical gradient with
+// its picture layer.
 #pragma once
 
 #include "platform/render/gl_program.h"

@@ -16,7 +16,10 @@ struct GpuTexture {
   int width = 0, height = 0;
 };
 
-enum class TextureUse { Surface, Interface };
+// Surfaces repeat and are mipmapped; interface pictures are clamped at their edges; sky
+// pictures wrap round the horizon, stop at the poles and have no mipmaps (the sky shader
+// computes its coordinates, which jump at the seam and would pick the smallest level there).
+enum class TextureUse { Surface, Interface, Sky };
 
 class TextureCache {
  public:
@@ -25,8 +28,7 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // The texture at the resource path ("UGUI/UI_Images/Public/KeyOn"); surfaces repeat
-  // and are mipmapped, interface pictures are clamped at their edges. Nullptr (and one
+  // The texture at the resource path ("UGUI/UI_Images/Public/KeyOn"). Nullptr (and one
   // logged error per path) when there is no such picture.
   const GpuTexture* Get(const std::string& path, TextureUse use);
   // Six faces (+x, -x, +y, -y, +z, -z); nullptr when one is missing.

@@ -15,6 +15,7 @@
 
 #include "gameplay/autopilot/autopilot_guide.h"
 #include "gameplay/track/start_stop.h"
+#include "platform/content/asset_bundle.h"
 #include "platform/core/paths.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -76,6 +77,11 @@ class GeneratedLevels : public ::testing::Test {
   // World positions, as the level root places levels: their placement local to an
   // unmoved "LevelRoot".
   static Vec3 World(const rb::GameObject* level, const Vec3& local) { return level->transform().TransformPoint(local); }
+  // The bundle page "level", as packed by the build.
+  static rb::AssetBundle& LevelPage() {
+    static const auto page = rb::AssetBundle::LoadFromFile(RB_CONTENT_DIR "/StreamingAssets/level");
+    return *page;
+  }
   static fs::path File(const std::string& folder, int n) {
     return fs::path(RB_CONTENT_DIR) / folder / ("Level" + std::to_string(n) + ".prefab.json");
   }
@@ -128,9 +134,9 @@ TEST_F(GeneratedLevels, EveryComponentIsRegisteredAndEveryTemplateResolves) {
   for (int n = 1; n <= kLevels; ++n) {
     SCOPED_TRACE(LevelPath(n));
     const fs::path file = File("Resources/Prefabs/Level", n);
-    std::ifstream bundled(File("BundleSources/level", n), std::ios::binary), built(file, std::ios::binary);
-    const std::string bundledText(std::istreambuf_iterator<char>(bundled), {});
-    EXPECT_EQ(bundledText, std::string(std::istreambuf_iterator<char>(built), {}))
+    std::ifstream built(file, std::ios::binary);
+    EXPECT_EQ(LevelPage().LoadText("Level" + std::to_string(n), rb::AssetKind::Template).value_or(""),
+              std::string(std::istreambuf_iterator<char>(built), {}))
         << "the copy packed into page \"level\" differs";
     std::set<std::string> types, templates;
     EachNode(ReadJson(file), [&](const nlohmann::json& node) {

@@ -13,6 +13,8 @@
 #include <map>
 #include <string>
 
+#include "platform/content/asset_bundle.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -68,8 +70,17 @@ TEST_F(Levelgen, TheCommittedRecipesGiveTheBuildsLevelsByteForByte) {
   const auto a = ReadTree(root_ / "a");
   EXPECT_EQ(a.size(), 2u * 51);
   EXPECT_EQ(a, ReadTree(root_ / "b"));
+  // The build ships the templates and packs the page copies into page "level".
+  const auto page = rb::AssetBundle::LoadFromFile(RB_CONTENT_DIR "/StreamingAssets/level");
   for (const auto& [path, text] : a) {
-    EXPECT_EQ(Read(fs::path(RB_CONTENT_DIR) / path), text) << path;
+    const fs::path file(path);
+    if (path.starts_with("BundleSources/level/"))
+      EXPECT_EQ(page->LoadText(file.filename().string().substr(0, file.filename().string().find('.')), rb::AssetKind::Template)
+                    .value_or(""),
+                text)
+          << path;
+    else
+      EXPECT_EQ(Read(fs::path(RB_CONTENT_DIR) / path), text) << path;
   }
 }
 

@@ -16,7 +16,8 @@ namespace {
 
 TEST(Material, ParsesSurfaceAndSkyFields) {
   Material m = ParseMaterial(R"({"color": "#ff800080", "texture": "Tex/Wood", "emission": [0, 0.5, 1],
-      "transparent": true, "twoSided": true, "skyTop": "#0000ff", "skyFaces": ["a", "b", "c", "d", "e", "f"]})",
+      "transparent": true, "twoSided": true, "skyTop": "#0000ff", "skyFaces": ["a", "b", "c", "d", "e", "f"],
+      "skyTexture": "Skys/Night"})",
                              "Wood.mat.json");
   EXPECT_EQ(m.color, Color(1, 128 / 255.0f, 0, 128 / 255.0f));
   EXPECT_EQ(m.texture, "Tex/Wood");
@@ -25,6 +26,7 @@ TEST(Material, ParsesSurfaceAndSkyFields) {
   EXPECT_TRUE(m.twoSided);
   EXPECT_EQ(m.skyTop, Color(0, 0, 1, 1));
   EXPECT_EQ(m.skyFaces.size(), 6u);
+  EXPECT_EQ(m.skyTexture, "Skys/Night");
 }
 
 TEST(Material, ErrorsNameTheFileAndTheField) {
@@ -36,6 +38,7 @@ TEST(Material, ErrorsNameTheFileAndTheField) {
                         Case{R"({"color": "red"})", "Sky.mat.json: field 'color' expects a colour"},
                         Case{R"({"skyFaces": ["a"]})", "Sky.mat.json: field 'skyFaces' expects a list of six"},
                         Case{R"({"twoSided": 1})", "Sky.mat.json: field 'twoSided' expects true or false"},
+                        Case{R"({"skyTexture": 3})", "Sky.mat.json: field 'skyTexture' expects a text"},
                         Case{"{", "Sky.mat.json: syntax error"}}) {
     try {
       ParseMaterial(c.text, "Sky.mat.json");

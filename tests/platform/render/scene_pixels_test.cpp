@@ -150,6 +150,65 @@ TEST_F(ScenePixels, SkyGradientByViewDirection) {
   EXPECT_EQ(Pixel(kCx, kCy), Rgb(0, 0, 0));
 }
 
+// A sphere wears an equirectangular picture as the content tools draw it: u = 0 along
+// +z turning toward +x, the top row at +y. Seen from -z (u = 0.5 in the middle), the half
+// u > 0.5 (toward -x) is on the left, u < 0.5 on the right, the top rows above.
+TEST_F(ScenePixels, SphereWearsItsPictureFromPlusZTowardPlusX) {
+  constexpr int kW = 64, kH = 32;
+  std::vector<unsigned char> px;
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      const bool top = y < 12, west = x >= kW / 2;  // lat > 22.5 degrees; u >= 0.5
+      px.insert(px.end(), {static_cast<unsigned char>(top || !west ? 255 : 0), static_cast<unsigned char>(top ? 255 : 0),
+                           static_cast<unsigned char>(!top && west ? 255 : 0), 255});
+    }
+  }
+  const auto file = root_ / "Resources/Balls/Test.png";
+  std::filesystem::create_directories(file.parent_path());
+  stbi_write_png(file.string().c_str(), kW, kH, 4, px.data(), kW * 4);
+  AddCamera();
+  auto* ball = GameObject::Create("Ball");
+  ball->transform().setPosition({0, 0, 3});
+  auto* r = ball->AddComponent<MeshRenderer>();
+  r->primitive = "Sphere";
+  r->params.radius = 1;
+  r->params.segments = 48;
+  r->material.texture = "Balls/Test";
+  Draw();
+  EXPECT_TRUE(Near(Pixel(kCx - 90, kCy - 60), {0, 0, 255}, 12)) << Pixel(kCx - 90, kCy - 60);
+  EXPECT_TRUE(Near(Pixel(kCx + 90, kCy - 60), {255, 0, 0}, 12)) << Pixel(kCx + 90, kCy - 60);
+  EXPECT_TRUE(Near(Pixel(kCx, kCy + 200), {255, 255, 0}, 12)) << Pixel(kCx, kCy + 200);
+}
+
+// The picture layer wraps round the view: u = 0 along +z turning toward +x, the top row
+// up, repeated across the seam; its alpha lets the gradient through.
+TEST_F(ScenePixels, SkyPictureLiesOverTheGradientByDirection) {
+  const Rgb grey{128, 128, 128};
+  const unsigned char px[2][4][4] = {{{255, 0, 0, 255}, {0, 255, 0, 255}, {255, 255, 255, 0}, {0, 0, 255, 255}},
+                                     {{255, 255, 255, 255}, {0, 0, 0, 255}, {255, 255, 0, 255}, {255, 255, 255, 128}}};
+  const auto file = root_ / "Resources/Skys/Test.png";
+  std::filesystem::create_directories(file.parent_path());
+  stbi_write_png(file.string().c_str(), 4, 2, 4, px, 16);
+  auto sky = std::make_shared<Material>();
+  sky->skyTop = sky->skyHorizon = sky->skyBottom = {128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1};
+  sky->skyTexture = "Skys/Test";
+  RenderSettings::setSkybox(sky);
+  Camera* camera = AddCamera();
+  camera->clearFlags = CameraClear::Skybox;
+  struct Case {
+    float yaw, pitch;  // pitch as Euler x: negative looks up
+    Rgb centre;
+  };
+  // Texel centres sit at yaw 45 + 90k and 45 degrees above or below the horizon.
+  for (const Case& c : {Case{45, -45, {255, 0, 0}}, Case{135, -45, {0, 255, 0}}, Case{225, -45, grey}, Case{315, -45, {0, 0, 255}},
+                        Case{0, -45, {128, 0, 128}}, Case{45, 45, {255, 255, 255}}, Case{225, 45, {255, 255, 0}},
+                        Case{315, 45, {191, 191, 191}}}) {
+    camera->transform().setEulerAngles({c.pitch, c.yaw, 0});
+    Draw();
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), c.centre, 6)) << "yaw " << c.yaw << " pitch " << c.pitch << ": " << Pixel(kCx, kCy);
+  }
+}
+
 TEST_F(ScenePixels, DirectionalLightCastsShadows) {
   RenderSettings::setAmbientLight({0.2f, 0.2f, 0.2f, 1});
   auto* sun = GameObject::Create("Sun");
