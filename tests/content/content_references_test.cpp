@@ -7,7 +7,6 @@
 
 #include <fstream>
 #include <functional>
-#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -56,10 +55,6 @@ const std::vector<ModeContent>& Modes() {
   return modes;
 }
 
-// Models of the modes whose level roots (which load them) are not built yet; their icons
-// and textures are checked. A gap that resolves fails the test, so the list stays true.
-const std::set<std::string> kModelsNotBuiltYet{"VozedOvud", "Tessel"};
-
 class ContentReferences : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -107,8 +102,7 @@ TEST_F(ContentReferences, TableRowsNameAssetsThatExist) {
       content_.ExpectResource(where + " (ball icon)", m.images + "Icon_Ball/" + name, AssetKind::Texture);
       content_.ExpectResource(where + " (ball texture)", m.ball_textures + name, AssetKind::Texture);
       const std::string model = m.ball_models + name + m.ball_model_suffix;
-      if (!kModelsNotBuiltYet.count(m.name)) content_.ExpectResource(where + " (ball model)", model, AssetKind::Template);
-      else EXPECT_FALSE(content_.HasResource(model, AssetKind::Template)) << model << " exists: drop " << m.name << " from kModelsNotBuiltYet";
+      content_.ExpectResource(where + " (ball model)", model, AssetKind::Template);
     });
     EachRow(m.skys_table, [&](const std::string& where, const auto& cell) {
       content_.ExpectPageAsset(where + " (sky box)", m.sky_page, cell("name") + m.sky_suffix, AssetKind::Material);
