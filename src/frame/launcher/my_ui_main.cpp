@@ -69,12 +69,18 @@ HomeAdverts HomeAdvertsOfPlatform() {
   return HomeAdverts::None;
 }
 
+// `screen` is nullptr once the launcher is gone: what would sit on it (widgets, icon)
+// is left out, the rest still shows.
 void ShowHomeAdverts(rb::GameObject* screen) {
   switch (HomeAdvertsOfPlatform()) {
     case HomeAdverts::Android:
-      if (MyGamemanager::language == MyLanguage::Chinese) NxUtils::showPrivacyWidget(NxAdParame(screen, -1, -1, 0, 400));
-      NxUtils::showMoreGamesWidget(NxAdParame(screen, 0, 900, -1, -1, 0.8f));
-      NxAdManager::showNativeIconAd(NxAdParame(screen, 0, 650, -1, -1));
+      if (screen) {
+        if (MyGamemanager::language == MyLanguage::Chinese) {
+          NxUtils::showPrivacyWidget(NxAdParame(screen, -1, -1, 0, 400));
+        }
+        NxUtils::showMoreGamesWidget(NxAdParame(screen, 0, 900, -1, -1, 0.8f));
+        NxAdManager::showNativeIconAd(NxAdParame(screen, 0, 650, -1, -1));
+      }
       NxAdManager::showBannerAd(NxAdLocation::Home);
       break;
     case HomeAdverts::MiniGame:
@@ -161,11 +167,11 @@ void My_UI_Main::initAdCompent() {
 
 void My_UI_Main::showAd() {
   if (!MyGamemanager::isOpenAd) return;
-  // Server init may come after the player has left the launcher.
+  // Server init may come after the player has left the launcher (the host platform
+  // waits for its server); the menu beneath then still gets its banner.
   NxUtils::registerServerInitEvent([self = rb::Ref<My_UI_Main>(this)] {
-    if (!self) return;
     Debugger::Log("My_UI_Main: 组件初始化成功：开始展示广告！");
-    ShowHomeAdverts(self->gameObject());
+    ShowHomeAdverts(self ? self->gameObject() : nullptr);
   });
 }
 
