@@ -28,5 +28,14 @@ add_library(rb_sdl2_mixer_api INTERFACE)
 target_include_directories(rb_sdl2_mixer_api SYSTEM INTERFACE ${SDL2_MIXER_INCLUDE_DIRS})
 target_compile_definitions(rb_sdl2_mixer_api INTERFACE RB_SDL2_MIXER_SONAME="libSDL2_mixer-2.0.so.0")
 
+# The same for libcurl (src/platform/web/curl_library.h), loaded with the first web
+# request, and SDL2_ttf (src/platform/render/glyph_atlas.cpp), loaded with the first font.
+add_library(rb_curl_api INTERFACE)
+target_include_directories(rb_curl_api SYSTEM INTERFACE ${CURL_INCLUDE_DIRS})
+target_compile_definitions(rb_curl_api INTERFACE RB_CURL_SONAME="libcurl.so.4")
+add_library(rb_sdl2_ttf_api INTERFACE)
+target_include_directories(rb_sdl2_ttf_api SYSTEM INTERFACE ${SDL2_TTF_INCLUDE_DIRS})
+target_compile_definitions(rb_sdl2_ttf_api INTERFACE RB_SDL2_TTF_SONAME="libSDL2_ttf-2.0.so.0")
+
 add_library(rb_stb INTERFACE)
 target_include_directories(rb_stb SYSTEM INTERFACE /usr/include/stb)

@@ -1,4 +1,4 @@
-// SDL2_mixer, loaded on first use through SDL's object loader: a silent run never
+// SDL2_mixer, loaded on first use (platform/core/shared_library.h): a silent run never
 // loads it, nor the twenty-odd libraries it pulls in (decoders, a synthesiser, sound
 // servers), which would cost every start-up about 10 ms. Audio module internals.
 #pragma once

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "platform/content/resources.h"
 #include "platform/core/log.h"
+#include "platform/core/shared_library.h"
 
 namespace rb::render {
 namespace {
@@ -18,30 +20,66 @@ constexpr const char* kDefaultFont = "Fonts/SIMHEI";
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr int kSmallestStep = 8, kLargestStep = 256;
 
+#define RB_TTF_FUNCTIONS(X) \
+  X(Init)                   \
+  X(OpenFont)               \
+  X(CloseFont)              \
+  X(FontAscent)             \
+  X(FontLineSkip)           \
+  X(GlyphMetrics32)         \
+  X(RenderGlyph32_Blended)
+
+// SDL2_ttf's functions, named without the "TTF_" prefix. The library is loaded with the
+// first font: a run that draws no text never maps it nor FreeType, HarfBuzz and GLib.
+struct TtfLibrary {
+#define RB_TTF_FIELD(name) decltype(&TTF_##name) name = nullptr;
+  RB_TTF_FUNCTIONS(RB_TTF_FIELD)
+#undef RB_TTF_FIELD
+};
+
+// Loaded and initialised at the first call; nullptr when it cannot be (logged once).
+// Never shut down: faces of atlases destroyed at exit still close through it.
+const TtfLibrary* Ttf() {
+  static const TtfLibrary* library = []() -> const TtfLibrary* {
+    auto lib = std::make_unique<TtfLibrary>();
+    SharedLibrary so(RB_SDL2_TTF_SONAME);
+#define RB_TTF_LOAD(name) so.Resolve(lib->name, "TTF_" #name);
+    RB_TTF_FUNCTIONS(RB_TTF_LOAD)
+#undef RB_TTF_LOAD
+    if (!so.error().empty()) {
+      log::Error("text: " + so.error() + "; texts draw nothing");
+      return nullptr;
+    }
+    if (lib->Init() != 0) {
+      log::Error(std::string("text: SDL_ttf cannot start: ") + SDL_GetError() + "; texts draw nothing");
+      return nullptr;
+    }
+    return lib.release();
+  }();
+  return library;
+}
+
 }  // namespace
 
 FontFace::FontFace(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {
-  metrics_.ascent = static_cast<float>(TTF_FontAscent(font));
-  metrics_.lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+  metrics_.ascent = static_cast<float>(Ttf()->FontAscent(font));
+  metrics_.lineHeight = static_cast<float>(Ttf()->FontLineSkip(font));
   metrics_.advance = [this](char32_t c) {
     auto it = advances_.find(c);
     if (it != advances_.end()) return it->second;
     int advance = 0;
-    if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr, &advance) != 0) advance = 0;
+    if (Ttf()->GlyphMetrics32(font_, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr, &advance) != 0) advance = 0;
     return advances_[c] = static_cast<float>(advance);
   };
 }
 
-FontFace::~FontFace() { TTF_CloseFont(font_); }
+FontFace::~FontFace() { Ttf()->CloseFont(font_); }
 
-GlyphAtlas::GlyphAtlas() {
-  if (TTF_Init() != 0) log::Error(std::string("SDL_ttf: ") + TTF_GetError());
-}
+GlyphAtlas::GlyphAtlas() = default;
 
 GlyphAtlas::~GlyphAtlas() {
   faces_.clear();
   for (auto& page : pages_) glDeleteTextures(1, &page.texture);
-  TTF_Quit();
 }
 
 int GlyphAtlas::LadderStep(float pixelSize) {
@@ -73,12 +111,14 @@ FontFace* GlyphAtlas::Face(const std::string& font, float pixelSize) {
   auto key = std::make_pair(font, step);
   if (auto it = faces_.find(key); it != faces_.end()) return it->second.get();
   auto& slot = faces_[key];  // stays empty for a font that cannot be opened
+  const TtfLibrary* ttf = Ttf();
+  if (!ttf) return nullptr;
   if (auto file = FontFile(font)) {
-    if (TTF_Font* f = TTF_OpenFont(file->c_str(), step)) {
+    if (TTF_Font* f = ttf->OpenFont(file->c_str(), step)) {
       slot = std::make_unique<FontFace>(f, step);
     } else if (!reported_[*file]) {
       reported_[*file] = true;
-      log::Error(*file + ": cannot open the font: " + TTF_GetError());
+      log::Error(*file + ": cannot open the font: " + SDL_GetError());
     }
   }
   return slot.get();
@@ -127,10 +167,10 @@ std::pair<GlyphAtlas::Page*, Vec2> GlyphAtlas::Reserve(int w, int h) {
 GlyphImage GlyphAtlas::Render(FontFace& face, char32_t codepoint) {
   GlyphImage image;
   int minx = 0;
-  if (TTF_GlyphMetrics32(face.font(), static_cast<Uint32>(codepoint), &minx, nullptr, nullptr, nullptr, nullptr) != 0) {
+  if (Ttf()->GlyphMetrics32(face.font(), static_cast<Uint32>(codepoint), &minx, nullptr, nullptr, nullptr, nullptr) != 0) {
     return image;
   }
-  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face.font(), static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* rendered = Ttf()->RenderGlyph32_Blended(face.font(), static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
   if (!rendered) return image;
   SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(rendered);

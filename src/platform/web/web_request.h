@@ -10,7 +10,8 @@
 // A transfer fails when connecting takes more than 30 s or when no byte moves for 60 s
 // (the stall time-out, changeable per request); there is no limit on the whole
 // transfer, so a large asset bundle on a slow line still arrives. Redirects are
-// followed and HTTPS peers are verified. file:// URLs read local files.
+// followed and HTTPS peers are verified. file:// URLs read local files. libcurl is
+// loaded with the first request; without it every request fails with an error naming it.
 #pragma once
 
 #include <chrono>
@@ -40,7 +41,8 @@ class Request {
 
   bool isDone() const { return done_; }
   // Empty on success. A status of 400 or more gives the status line ("HTTP/1.1 404 Not
-  // Found"), a transport failure curl's message ("Failed to connect to ...").
+  // Found"), a transport failure curl's message ("Failed to connect to ..."), a missing
+  // libcurl the loader's ("libcurl.so.4 cannot be loaded (...)").
   const std::string& error() const { return error_; }
   // The last response's HTTP status; 0 when none arrived (and for file:// URLs).
   long responseCode() const { return status_; }
@@ -55,7 +57,7 @@ class Request {
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
   static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
 
-  void* easy_ = nullptr;  // CURL*, kept out of this header
+  void* easy_ = nullptr;  // CURL*, kept out of this header; nullptr without libcurl
   bool inFlight_ = false;
   bool done_ = false;
   std::string url_;
