@@ -16,7 +16,10 @@ void FrameTarget::Release() {
 }
 
 void FrameTarget::Bind(int width, int height) {
-  if (!framebuffer_ || width != width_ || height != height_) {
+  if (kind_ == Kind::Window) {
+    width_ = width;
+    height_ = height;
+  } else if (!framebuffer_ || width != width_ || height != height_) {
     Release();
     width_ = width;
     height_ = height;
@@ -38,13 +41,6 @@ void FrameTarget::Bind(int width, int height) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, width_, height_);
-}
-
-void FrameTarget::BlitToWindow(int windowWidth, int windowHeight) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 std::vector<unsigned char> FrameTarget::Read() const {

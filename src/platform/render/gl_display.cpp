@@ -33,7 +33,8 @@ std::unique_ptr<GlDisplay> GlDisplay::Open(Kind kind, int width, int height, std
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // frames are drawn into the frame target
+  // The window's frames are drawn into its back buffer, the offscreen ones into a target.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, window ? 24 : 0);
   const Uint32 flags = SDL_WINDOW_OPENGL | (window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
   d->window_ = SDL_CreateWindow("Rolling Ball", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!d->window_) {
@@ -117,33 +118,38 @@ void GlDisplay::RenderStage() {
 
 void GlDisplay::Draw() {
   SDL_GL_MakeCurrent(window_, context_);
+  DrawInto(kind_ == Kind::Window ? renderer_->window() : renderer_->offscreen());
+  stale_ = false;
+}
+
+void GlDisplay::DrawInto(FrameTarget& target) {
   Vec2 s = size();
   if (s.x <= 0 || s.y <= 0) return;  // a minimised window has no pixels
   try {
-    renderer_->RenderFrame(static_cast<int>(s.x), static_cast<int>(s.y));
+    renderer_->RenderFrame(target, static_cast<int>(s.x), static_cast<int>(s.y));
   } catch (const std::exception& e) {
     log::Error(std::string("rendering: ") + e.what());
   }
-  stale_ = false;
 }
 
 void GlDisplay::Present() {
   if (kind_ != Kind::Window) return;
-  const Vec2 s = size();
-  renderer_->target().BlitToWindow(static_cast<int>(s.x), static_cast<int>(s.y));
   SDL_GL_SwapWindow(window_);
 }
 
 std::vector<unsigned char> GlDisplay::ReadPixels() {
   SDL_GL_MakeCurrent(window_, context_);
-  if (stale_) Draw();
-  return renderer_->target().Read();
+  if (kind_ == Kind::Window) {
+    DrawInto(renderer_->offscreen());  // the back buffer is the window system's after a swap
+  } else if (stale_) {
+    Draw();
+  }
+  return renderer_->offscreen().Read();
 }
 
 bool GlDisplay::Screenshot(const std::string& file) {
   auto pixels = ReadPixels();
-  const FrameTarget& t = renderer_->target();
-  return WritePng(file, t.width(), t.height(), pixels);
+  return WritePng(file, renderer_->offscreen().width(), renderer_->offscreen().height(), pixels);
 }
 
 }  // namespace rb::render

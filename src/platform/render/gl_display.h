@@ -2,9 +2,11 @@
 // toggles fullscreen) and the offscreen target of headless runs (SDL's offscreen video
 // driver: EGL on Mesa), both with an OpenGL 3.3 core context and the same renderer.
 //
-// The window draws every frame in the frame's render stage. The offscreen display
-// draws only when a picture is asked for (a screenshot): nothing else looks at it,
-// and the world has not changed since the frame's render stage.
+// The window draws every frame in the frame's render stage, straight into its back
+// buffer. The offscreen display draws only when a picture is asked for (a screenshot):
+// nothing else looks at it, and the world has not changed since the frame's render
+// stage. Pictures asked of the window are drawn again into an offscreen target, so
+// they never depend on what the window system keeps after a swap.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -36,7 +38,7 @@ class GlDisplay final : public Display {
   void RenderStage();
   // Draws the current world now.
   void Draw();
-  // The last drawn picture, RGBA rows bottom first.
+  // The current world's picture, RGBA rows bottom first.
   std::vector<unsigned char> ReadPixels();
 
   // The open display, for the render stage; nullptr when there is none.
@@ -45,6 +47,7 @@ class GlDisplay final : public Display {
  private:
   GlDisplay(Kind kind, int width, int height) : kind_(kind), width_(width), height_(height) {}
   void ToggleFullscreen();
+  void DrawInto(FrameTarget& target);
 
   Kind kind_;
   int width_, height_;  // offscreen: the target's fixed size

@@ -9,11 +9,11 @@ namespace rb::render {
 Renderer::Renderer()
     : flat_(shaders::kFlatVertex, shaders::kFlatFragment, "flat"), scene_(flat_, textures_), ui_(flat_, textures_) {}
 
-void Renderer::RenderFrame(int width, int height) {
-  target_.Bind(width, height);
+void Renderer::RenderFrame(FrameTarget& target, int width, int height) {
+  target.Bind(width, height);
   glDisable(GL_SCISSOR_TEST);
   if (const Camera* camera = Camera::main()) {
-    scene_.Render(*camera, target_);
+    scene_.Render(*camera, target);
   } else {
     // Nothing looks at the scene: only the UI shows, on black.
     glClearColor(0, 0, 0, 1);

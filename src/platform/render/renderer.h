@@ -1,4 +1,4 @@
-// One frame's picture: the main camera's 3D view, then the UI on top, into the frame
+// One frame's picture: the main camera's 3D view, then the UI on top, into a frame
 // target. Needs a current GL context for its whole life.
 #pragma once
 
@@ -14,12 +14,13 @@ class Renderer {
  public:
   // Throws std::runtime_error when a program does not build.
   Renderer();
-  void RenderFrame(int width, int height);
-  const FrameTarget& target() const { return target_; }
-  FrameTarget& target() { return target_; }
+  void RenderFrame(FrameTarget& target, int width, int height);
+  // The window's back buffer, and the offscreen picture that screenshots read.
+  FrameTarget& window() { return window_; }
+  FrameTarget& offscreen() { return offscreen_; }
 
  private:
-  FrameTarget target_;
+  FrameTarget window_{FrameTarget::Kind::Window}, offscreen_;
   TextureCache textures_;
   GlProgram flat_;
   SceneRenderer scene_;

@@ -28,20 +28,24 @@ SceneRenderer::SceneRenderer(GlProgram& flat, TextureCache& textures)
       depth_(shaders::kDepthVertex, shaders::kDepthFragment, "shadow depth"),
       particles_(flat, textures) {}
 
-void SceneRenderer::Collect(const Mat4& view, const Mat4& viewProjection) {
+void SceneRenderer::Collect(const Mat4& view, const Mat4& viewProjection, float pixelsAtOneMetre) {
   opaque_.clear();
   transparent_.clear();
   const Frustum frustum(viewProjection);
   for (MeshRenderer* r : ComponentList<MeshRenderer>::Active()) {
     auto data = r->mesh();
     if (!data || data->triangles.empty()) continue;
-    const GpuMesh& mesh = meshes_.Get(data);
+    const GpuMesh* mesh = &meshes_.Get(data);
     Mat4 model = r->transform().localToWorldMatrix();
-    Sphere bounds = Transformed(mesh.bounds(), model);
+    Sphere bounds = Transformed(mesh->bounds(), model);
     float depth = -(view * Vec4(bounds.centre, 1)).z;
     bool visible = frustum.Touches(bounds);
     if (r->material.transparent && !visible) continue;  // transparent surfaces cast no shadow
-    (r->material.transparent ? transparent_ : opaque_).push_back({r, &mesh, model, bounds, depth, visible});
+    const float pixelRadius = depth > bounds.radius ? bounds.radius * pixelsAtOneMetre / depth : 0;
+    if (int segments = DetailSegments(r->primitive, r->params.segments, pixelRadius)) {
+      mesh = &meshes_.Get(details_.Get(*r, data, segments));
+    }
+    (r->material.transparent ? transparent_ : opaque_).push_back({r, mesh, model, bounds, depth, visible});
   }
 }
 
@@ -51,13 +55,18 @@ void SceneRenderer::ShadowPass(const Mat4& lightViewProjection) {
   depth_.Set("uLightViewProj", lightViewProjection);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
   // Pushes the stored depth back a little against self-shadowing stripes.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 4);
   const Frustum light(lightViewProjection);
   for (const Draw& d : opaque_) {
     if (!d.renderer->castShadows || !light.Touches(d.bounds)) continue;
+    // Faces turned away from the light are hidden behind the ones facing it (or, on a
+    // one-sided surface, not there), so only these are drawn, as in the camera's view.
+    // The light's view is not mirrored like the camera's, so the winding is the other way.
+    if (d.renderer->material.twoSided) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    glFrontFace(glm::determinant(glm::mat3(d.model)) < 0 ? GL_CW : GL_CCW);
     depth_.Set("uModel", d.model);
     d.mesh->Draw();
   }
@@ -89,8 +98,9 @@ void SceneRenderer::Render(const Camera& camera, FrameTarget& target) {
   const Vec2 size(target.width(), target.height());
   const float aspect = size.y > 0 ? size.x / size.y : 1.0f;
   const Mat4 view = camera.ViewMatrix();
-  const Mat4 viewProjection = camera.ProjectionMatrix(aspect) * view;
-  Collect(view, viewProjection);
+  const Mat4 projection = camera.ProjectionMatrix(aspect);
+  const Mat4 viewProjection = projection * view;
+  Collect(view, viewProjection, projection[1][1] * size.y / 2);
 
   const Light* light = Light::main();
   shadowsOn_ = light && light->shadows && light->shadowStrength > 0 && !opaque_.empty();
@@ -107,9 +117,36 @@ void SceneRenderer::Render(const Camera& camera, FrameTarget& target) {
   glClearColor(bg.r, bg.g, bg.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  auto sky = RenderSettings::skybox();
-  if (camera.clearFlags == CameraClear::Skybox && sky) sky_.Draw(camera, aspect, *sky, textures_);
 
+  UseLit(light, viewProjection, lightViewProjection);
+  glDisable(GL_BLEND);
+  // Nearest first (by the near side of the bounds, so that the big track pieces under
+  // the camera come first): the depth test then turns hidden pixels away unshaded.
+  std::sort(opaque_.begin(), opaque_.end(),
+            [](const Draw& a, const Draw& b) { return a.depth - a.bounds.radius < b.depth - b.bounds.radius; });
+  Surfaces(opaque_);
+  // After the opaque surfaces, at the far plane: it shades only the pixels they left.
+  auto sky = RenderSettings::skybox();
+  if (camera.clearFlags == CameraClear::Skybox && sky) {
+    sky_.Draw(camera, aspect, *sky, textures_);
+    UseLit(light, viewProjection, lightViewProjection);
+  }
+
+  std::sort(transparent_.begin(), transparent_.end(), [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  Surfaces(transparent_);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+
+  particles_.Draw(camera, viewProjection);
+  details_.Sweep();
+  meshes_.Sweep();
+}
+
+void SceneRenderer::UseLit(const Light* light, const Mat4& viewProjection, const Mat4& lightViewProjection) {
   lit_.Use();
   lit_.Set("uViewProj", viewProjection);
   lit_.Set("uLightViewProj", lightViewProjection);
@@ -123,20 +160,6 @@ void SceneRenderer::Render(const Camera& camera, FrameTarget& target) {
   glBindTexture(GL_TEXTURE_2D, shadow_.texture());
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
-
-  glDisable(GL_BLEND);
-  Surfaces(opaque_);
-  std::sort(transparent_.begin(), transparent_.end(), [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  Surfaces(transparent_);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_CULL_FACE);
-  glFrontFace(GL_CCW);
-
-  particles_.Draw(camera, viewProjection);
-  meshes_.Sweep();
 }
 
 }  // namespace rb::render

@@ -3,7 +3,7 @@
 
 namespace rb::render::shaders {
 
-// Lit surfaces: colour x texture, ambient plus one directional light with a 3x3 PCF
+// Lit surfaces: colour x texture, ambient plus one directional light with a filtered
 // shadow lookup, emission on top.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -45,11 +45,8 @@ float Lit(float facing) {
   vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
   if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
   float bias = mix(0.004, 0.0008, facing);
-  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-  float lit = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y) lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - bias));
-  return lit / 9.0;
+  // One lookup: the map's linear filter compares the four nearest texels and blends them.
+  return texture(uShadowMap, vec3(p.xy, p.z - bias));
 }
 
 void main() {

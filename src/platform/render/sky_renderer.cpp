@@ -29,11 +29,16 @@ void SkyRenderer::Draw(const Camera& camera, float aspect, const Material& sky, 
   glBindTexture(GL_TEXTURE_CUBE_MAP, cube ? cube->id : 0);
   glActiveTexture(GL_TEXTURE3);
   glBindTexture(GL_TEXTURE_2D, picture ? picture->id : 0);
-  glDisable(GL_DEPTH_TEST);
+  // The triangle lies on the far plane: drawn after the opaque surfaces, it passes only
+  // where none was drawn. It faces either way.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
   glActiveTexture(GL_TEXTURE0);
 }
 

@@ -150,6 +150,18 @@ TEST_F(ScenePixels, SkyGradientByViewDirection) {
   EXPECT_EQ(Pixel(kCx, kCy), Rgb(0, 0, 0));
 }
 
+TEST_F(ScenePixels, SkyShowsOnlyAroundSurfaces) {
+  auto sky = std::make_shared<Material>();
+  sky->skyTop = sky->skyHorizon = sky->skyBottom = {0, 1, 0, 1};
+  RenderSettings::setSkybox(sky);
+  AddCamera()->clearFlags = CameraClear::Skybox;
+  RenderSettings::setAmbientLight(Color::White());
+  AddBox({0, 0, 5}, {1, 0, 0, 1});
+  Draw();
+  EXPECT_TRUE(Near(Pixel(kCx, kCy), {255, 0, 0}, 6)) << Pixel(kCx, kCy);
+  EXPECT_TRUE(Near(Pixel(10, 10), {0, 255, 0}, 6)) << Pixel(10, 10);
+}
+
 // A sphere wears an equirectangular picture as the content tools draw it: u = 0 along
 // +z turning toward +x, the top row at +y. Seen from -z (u = 0.5 in the middle), the half
 // u > 0.5 (toward -x) is on the left, u < 0.5 on the right, the top rows above.
@@ -227,6 +239,27 @@ TEST_F(ScenePixels, DirectionalLightCastsShadows) {
   };
   Rgb shaded = at({3, 0.05f, 8}), lit = at({-3, 0.05f, 8});
   EXPECT_TRUE(Near(lit, {204, 204, 204}, 6)) << lit;
+  EXPECT_TRUE(Near(shaded, {51, 51, 51}, 6)) << shaded;
+}
+
+TEST_F(ScenePixels, OneSidedSurfaceFacingTheLightCastsAShadow) {
+  RenderSettings::setAmbientLight({0.2f, 0.2f, 0.2f, 1});
+  auto* sun = GameObject::Create("Sun");
+  sun->transform().setEulerAngles({90, 0, 0});  // shining straight down
+  auto* light = sun->AddComponent<Light>();
+  light->intensity = 0.6f;
+  light->shadowStrength = 1;
+  Camera* camera = AddCamera({0, 3, -5});
+  camera->transform().setEulerAngles({20, 0, 0});
+  AddBox({0, 0, 8}, Color::White(), {20, 0.1f, 30});
+  auto* roof = GameObject::Create("Roof");
+  roof->transform().setPosition({3, 12, 8});
+  auto* r = roof->AddComponent<MeshRenderer>();
+  r->primitive = "Plane";  // faces up, toward the light
+  r->params.size = {2, 1, 2};
+  Draw();
+  Vec3 s = camera->WorldToScreenPoint({3, 0.05f, 8}, {kWidth, kHeight});
+  Rgb shaded = Pixel(static_cast<int>(s.x), static_cast<int>(s.y));
   EXPECT_TRUE(Near(shaded, {51, 51, 51}, 6)) << shaded;
 }
 
