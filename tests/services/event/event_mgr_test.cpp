@@ -19,9 +19,9 @@ struct Listener {
 
 class EventBus : public ::testing::Test {
  protected:
-  void SetUp() override { rb::World::Get().Reset(); }
   void TearDown() override { rb::World::Get().Reset(); }
-  EventMgr& bus = *EventMgr::Instance();
+  // A fresh bus: the reset comes first, since it destroys whatever instance is left.
+  EventMgr& bus = (rb::World::Get().Reset(), *EventMgr::Instance());
 };
 
 TEST_F(EventBus, EmitWithoutSubscribersDoesNothing) { EXPECT_NO_THROW(bus.Emit("nobody", 3)); }
