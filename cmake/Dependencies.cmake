@@ -21,6 +21,14 @@ add_library(rb_bullet INTERFACE)
 target_include_directories(rb_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(rb_bullet INTERFACE ${BULLET_LIBRARIES})
 
+# libSDL2 is loaded by the runtime itself at its first SDL call (see
+# src/platform/core/sdl_library.h), so what is linked is its headers and its ABI name,
+# the same for every SDL 2.x.
+add_library(rb_sdl2_api INTERFACE)
+target_include_directories(rb_sdl2_api SYSTEM INTERFACE ${SDL2_INCLUDE_DIRS})
+target_compile_options(rb_sdl2_api INTERFACE ${SDL2_CFLAGS_OTHER})
+target_compile_definitions(rb_sdl2_api INTERFACE RB_SDL2_SONAME="libSDL2-2.0.so.0")
+
 # SDL2_mixer is loaded by the audio module itself when a sound device opens (see
 # src/platform/audio/mixer_library.h), so what is linked is its headers and its name.
 # The name is the library's ABI name, the same for every SDL2_mixer 2.x.

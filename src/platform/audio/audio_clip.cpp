@@ -10,13 +10,14 @@
 #include "platform/audio/sound_length.h"
 #include "platform/content/resources.h"
 #include "platform/core/log.h"
+#include "platform/core/sdl_library.h"
 
 namespace rb {
 namespace {
 
 std::shared_ptr<const AudioClip> Decode(SDL_RWops* data, const std::string& name, const std::string& where) {
   if (!data) {
-    log::Error(where + ": cannot read the sound: " + SDL_GetError());
+    log::Error(where + ": cannot read the sound: " + sdl::Lib().GetError());
     return nullptr;
   }
   audio::mixer::EnsureOpen();
@@ -30,10 +31,17 @@ std::shared_ptr<const AudioClip> Decode(SDL_RWops* data, const std::string& name
   }
   Mix_Chunk* chunk = audio::mixer::Lib()->LoadWAV_RW(data, 1);
   if (!chunk) {
-    log::Error(where + ": cannot decode the sound: " + Mix_GetError());
+    log::Error(where + ": cannot decode the sound: " + sdl::Lib().GetError());
     return nullptr;
   }
   return std::make_shared<const AudioClip>(chunk, name, audio::mixer::Seconds(*chunk));
+}
+
+// SDL reads the sound files; false, with the reason logged, when it cannot be loaded.
+bool CanRead(const std::string& where) {
+  const sdl::Loaded& loaded = sdl::Load();
+  if (!loaded.library) log::Error(where + ": cannot read the sound: " + loaded.error);
+  return loaded.library != nullptr;
 }
 
 std::string BaseName(const std::string& path) {
@@ -60,12 +68,13 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
   // Keyed by the file, so another content root never sees a stale entry.
   static std::map<std::string, std::shared_ptr<const AudioClip>> cache;
   auto& slot = cache[*file];
-  if (!slot) slot = Decode(SDL_RWFromFile(file->c_str(), "rb"), BaseName(path), *file);
+  if (!slot && CanRead(*file)) slot = Decode(sdl::Lib().RWFromFile(file->c_str(), "rb"), BaseName(path), *file);
   return slot;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromMemory(const std::vector<unsigned char>& bytes, const std::string& name) {
-  return Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name, name);
+  if (!CanRead(name)) return nullptr;
+  return Decode(sdl::Lib().RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name, name);
 }
 
 }  // namespace rb

@@ -1,7 +1,5 @@
 #include "platform/audio/mixer.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -10,6 +8,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/mixer_library.h"
 #include "platform/core/log.h"
+#include "platform/core/sdl_library.h"
 
 namespace rb::audio {
 namespace {
@@ -35,14 +34,14 @@ std::string OpenDevice() {
   const mixer::Library* mix = mixer::Lib();
   if (!mix) return "no mixer library";
   mix->Init(MIX_INIT_OGG);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::string error = SDL_GetError();
+  if (sdl::Lib().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::string error = sdl::Lib().GetError();
     mix->Quit();
     return error;
   }
   if (mix->OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
-    std::string error = Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::string error = sdl::Lib().GetError();
+    sdl::Lib().QuitSubSystem(SDL_INIT_AUDIO);
     mix->Quit();
     return error;
   }
@@ -68,7 +67,7 @@ void Open(Output output) {
   if (output == Output::Device) {
     std::string error = OpenDevice();
     if (error.empty()) {
-      log::Info(log::Cat("audio: ", SDL_GetCurrentAudioDriver(), " at ", s.rate, " Hz"));
+      log::Info(log::Cat("audio: ", sdl::Lib().GetCurrentAudioDriver(), " at ", s.rate, " Hz"));
       return;
     }
     log::Warning("audio: no sound device (" + error + "); sounds play silently");
@@ -82,7 +81,7 @@ void Close() {
     const mixer::Library* mix = mixer::Lib();
     mix->HaltChannel(-1);
     mix->CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl::Lib().QuitSubSystem(SDL_INIT_AUDIO);
     mix->Quit();
   }
   s = State{};
@@ -117,7 +116,7 @@ int Play(Mix_Chunk* chunk, bool loop, float volume) {
   }
   mix->Volume(channel, Volume128(volume));
   if (mix->PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-    log::Warning(std::string("audio: cannot play a clip: ") + Mix_GetError());
+    log::Warning(std::string("audio: cannot play a clip: ") + sdl::Lib().GetError());
     return -1;
   }
   s.taken[static_cast<size_t>(channel)] = true;

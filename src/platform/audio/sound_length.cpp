@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/sdl_library.h"
+
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
@@ -26,8 +28,8 @@ float WavLength(SDL_RWops* data) {
   SDL_AudioSpec spec;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(data, 0, &spec, &samples, &length)) throw std::runtime_error(SDL_GetError());
-  SDL_FreeWAV(samples);
+  if (!sdl::Lib().LoadWAV_RW(data, 0, &spec, &samples, &length)) throw std::runtime_error(sdl::Lib().GetError());
+  sdl::Lib().FreeWAV(samples);
   const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
   return static_cast<float>(length) / static_cast<float>(frameBytes * spec.freq);
 }
@@ -35,13 +37,13 @@ float WavLength(SDL_RWops* data) {
 }  // namespace
 
 float SoundLength(SDL_RWops* data) {
-  std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> owned(data, SDL_RWclose);
+  std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> owned(data, sdl::Lib().RWclose);
   char magic[4] = {};
-  const bool ogg = SDL_RWread(data, magic, 1, 4) == 4 && std::string(magic, 4) == "OggS";
-  SDL_RWseek(data, 0, RW_SEEK_SET);
+  const bool ogg = sdl::Lib().RWread(data, magic, 1, 4) == 4 && std::string(magic, 4) == "OggS";
+  sdl::Lib().RWseek(data, 0, RW_SEEK_SET);
   if (!ogg) return WavLength(data);
-  std::vector<unsigned char> bytes(static_cast<size_t>(std::max<Sint64>(SDL_RWsize(data), 0)));
-  if (SDL_RWread(data, bytes.data(), 1, bytes.size()) != bytes.size()) throw std::runtime_error(SDL_GetError());
+  std::vector<unsigned char> bytes(static_cast<size_t>(std::max<Sint64>(sdl::Lib().RWsize(data), 0)));
+  if (sdl::Lib().RWread(data, bytes.data(), 1, bytes.size()) != bytes.size()) throw std::runtime_error(sdl::Lib().GetError());
   return OggLength(bytes);
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/core/sdl_library.h"
 #include "platform/render/png_writer.h"
 
 namespace rb::render {
@@ -15,42 +16,46 @@ GlDisplay* g_current = nullptr;
 }  // namespace
 
 std::unique_ptr<GlDisplay> GlDisplay::Open(Kind kind, int width, int height, std::string& error) {
+  if (const sdl::Loaded& loaded = sdl::Load(); !loaded.library) {
+    error = loaded.error;
+    return nullptr;
+  }
   const bool window = kind == Kind::Window;
   if (window) {
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // the environment's choice again
+    sdl::Lib().ResetHint(SDL_HINT_VIDEODRIVER);  // the environment's choice again
   } else {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    sdl::Lib().SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   }
   std::unique_ptr<GlDisplay> d(new GlDisplay(kind, width, height));
   const Uint32 systems = SDL_INIT_VIDEO | (window ? SDL_INIT_GAMECONTROLLER : 0);
-  if (SDL_InitSubSystem(systems) != 0) {
-    error = std::string("SDL video: ") + SDL_GetError();
+  if (sdl::Lib().InitSubSystem(systems) != 0) {
+    error = std::string("SDL video: ") + sdl::Lib().GetError();
     return nullptr;
   }
   d->systems_ = systems;
   d->input_ = std::make_unique<SdlInput>();
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  sdl::Lib().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  sdl::Lib().GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  sdl::Lib().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  sdl::Lib().GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   // The window's frames are drawn into its back buffer, the offscreen ones into a target.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, window ? 24 : 0);
+  sdl::Lib().GL_SetAttribute(SDL_GL_DEPTH_SIZE, window ? 24 : 0);
   const Uint32 flags = SDL_WINDOW_OPENGL | (window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
-  d->window_ = SDL_CreateWindow("Rolling Ball", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  d->window_ = sdl::Lib().CreateWindow("Rolling Ball", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!d->window_) {
-    error = std::string("window: ") + SDL_GetError();
+    error = std::string("window: ") + sdl::Lib().GetError();
     return nullptr;
   }
-  d->context_ = SDL_GL_CreateContext(d->window_);
+  d->context_ = sdl::Lib().GL_CreateContext(d->window_);
   if (!d->context_) {
-    error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
+    error = std::string("OpenGL 3.3 core context: ") + sdl::Lib().GetError();
     return nullptr;
   }
   if (epoxy_gl_version() < 33) {
     error = "OpenGL 3.3 is not available (the context offers " + std::to_string(epoxy_gl_version()) + ")";
     return nullptr;
   }
-  SDL_GL_SetSwapInterval(0);  // the app paces the frames
+  sdl::Lib().GL_SetSwapInterval(0);  // the app paces the frames
   try {
     d->renderer_ = std::make_unique<Renderer>();
   } catch (const std::exception& e) {
@@ -66,13 +71,13 @@ std::unique_ptr<GlDisplay> GlDisplay::Open(Kind kind, int width, int height, std
 GlDisplay::~GlDisplay() {
   if (g_current == this) g_current = nullptr;
   if (context_) {
-    SDL_GL_MakeCurrent(window_, context_);
+    sdl::Lib().GL_MakeCurrent(window_, context_);
     renderer_.reset();
-    SDL_GL_DeleteContext(context_);
+    sdl::Lib().GL_DeleteContext(context_);
   }
-  if (window_) SDL_DestroyWindow(window_);
+  if (window_) sdl::Lib().DestroyWindow(window_);
   input_.reset();
-  if (systems_) SDL_QuitSubSystem(systems_);
+  if (systems_) sdl::Lib().QuitSubSystem(systems_);
 }
 
 GlDisplay* GlDisplay::current() { return g_current; }
@@ -80,16 +85,16 @@ GlDisplay* GlDisplay::current() { return g_current; }
 Vec2 GlDisplay::size() const {
   if (kind_ == Kind::Offscreen) return Vec2(width_, height_);
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window_, &w, &h);
+  sdl::Lib().GL_GetDrawableSize(window_, &w, &h);
   return Vec2(w, h);
 }
 
 bool GlDisplay::Poll(InputFrame& frame) {
   bool open = true;
   int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
+  sdl::Lib().GetWindowSize(window_, &w, &h);
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  while (sdl::Lib().PollEvent(&e)) {
     if (e.type == SDL_QUIT) open = false;
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat && kind_ == Kind::Window) {
       ToggleFullscreen();
@@ -101,14 +106,14 @@ bool GlDisplay::Poll(InputFrame& frame) {
 }
 
 bool GlDisplay::minimized() const {
-  return kind_ == Kind::Window && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+  return kind_ == Kind::Window && (sdl::Lib().GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-void GlDisplay::WaitForEvents() { SDL_WaitEventTimeout(nullptr, 250); }
+void GlDisplay::WaitForEvents() { sdl::Lib().WaitEventTimeout(nullptr, 250); }
 
 void GlDisplay::ToggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  const bool full = (sdl::Lib().GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  sdl::Lib().SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void GlDisplay::RenderStage() {
@@ -117,7 +122,7 @@ void GlDisplay::RenderStage() {
 }
 
 void GlDisplay::Draw() {
-  SDL_GL_MakeCurrent(window_, context_);
+  sdl::Lib().GL_MakeCurrent(window_, context_);
   DrawInto(kind_ == Kind::Window ? renderer_->window() : renderer_->offscreen());
   stale_ = false;
 }
@@ -134,11 +139,11 @@ void GlDisplay::DrawInto(FrameTarget& target) {
 
 void GlDisplay::Present() {
   if (kind_ != Kind::Window) return;
-  SDL_GL_SwapWindow(window_);
+  sdl::Lib().GL_SwapWindow(window_);
 }
 
 std::vector<unsigned char> GlDisplay::ReadPixels() {
-  SDL_GL_MakeCurrent(window_, context_);
+  sdl::Lib().GL_MakeCurrent(window_, context_);
   if (kind_ == Kind::Window) {
     DrawInto(renderer_->offscreen());  // the back buffer is the window system's after a swap
   } else if (stale_) {

@@ -9,6 +9,7 @@
 
 #include "platform/content/resources.h"
 #include "platform/core/log.h"
+#include "platform/core/sdl_library.h"
 #include "platform/core/shared_library.h"
 
 namespace rb::render {
@@ -41,6 +42,11 @@ struct TtfLibrary {
 // Never shut down: faces of atlases destroyed at exit still close through it.
 const TtfLibrary* Ttf() {
   static const TtfLibrary* library = []() -> const TtfLibrary* {
+    // Before SDL2_ttf, so that the libSDL2 it needs is this one.
+    if (const sdl::Loaded& loaded = sdl::Load(); !loaded.library) {
+      log::Error("text: " + loaded.error + "; texts draw nothing");
+      return nullptr;
+    }
     auto lib = std::make_unique<TtfLibrary>();
     SharedLibrary so(RB_SDL2_TTF_SONAME);
 #define RB_TTF_LOAD(name) so.Resolve(lib->name, "TTF_" #name);
@@ -51,7 +57,7 @@ const TtfLibrary* Ttf() {
       return nullptr;
     }
     if (lib->Init() != 0) {
-      log::Error(std::string("text: SDL_ttf cannot start: ") + SDL_GetError() + "; texts draw nothing");
+      log::Error(std::string("text: SDL_ttf cannot start: ") + sdl::Lib().GetError() + "; texts draw nothing");
       return nullptr;
     }
     return lib.release();
@@ -118,7 +124,7 @@ FontFace* GlyphAtlas::Face(const std::string& font, float pixelSize) {
       slot = std::make_unique<FontFace>(f, step);
     } else if (!reported_[*file]) {
       reported_[*file] = true;
-      log::Error(*file + ": cannot open the font: " + SDL_GetError());
+      log::Error(*file + ": cannot open the font: " + sdl::Lib().GetError());
     }
   }
   return slot.get();
@@ -172,12 +178,12 @@ GlyphImage GlyphAtlas::Render(FontFace& face, char32_t codepoint) {
   }
   SDL_Surface* rendered = Ttf()->RenderGlyph32_Blended(face.font(), static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
   if (!rendered) return image;
-  SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(rendered);
+  SDL_Surface* surface = sdl::Lib().ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  sdl::Lib().FreeSurface(rendered);
   if (!surface) return image;
 
   // Crop to the covered pixels: the rendered line is as tall as the font.
-  SDL_LockSurface(surface);
+  sdl::Lib().LockSurface(surface);
   auto alphaAt = [&](int x, int y) {
     const auto* row = static_cast<const Uint32*>(surface->pixels) + y * (surface->pitch / 4);
     return static_cast<unsigned char>(row[x] >> 24);
@@ -212,8 +218,8 @@ GlyphImage GlyphAtlas::Render(FontFace& face, char32_t codepoint) {
     image.offset = {static_cast<float>(left) - penX, face.metrics().ascent - static_cast<float>(bottom + 1)};
     image.size = {w, h};
   }
-  SDL_UnlockSurface(surface);
-  SDL_FreeSurface(surface);
+  sdl::Lib().UnlockSurface(surface);
+  sdl::Lib().FreeSurface(surface);
   return image;
 }
 

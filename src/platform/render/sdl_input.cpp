@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/core/sdl_library.h"
+
 namespace rb::render {
 namespace {
 
@@ -20,7 +22,7 @@ int ButtonIndex(Uint8 button) {
 }
 
 float StickAxis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
-  float v = static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
+  float v = static_cast<float>(sdl::Lib().GameControllerGetAxis(pad, axis)) / 32767.0f;
   float magnitude = std::abs(v);
   if (magnitude < kStickDeadZone) return 0;
   return std::copysign(std::min(1.0f, (magnitude - kStickDeadZone) / (1 - kStickDeadZone)), v);
@@ -29,11 +31,11 @@ float StickAxis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
 }  // namespace
 
 SdlInput::~SdlInput() {
-  if (pad_) SDL_GameControllerClose(pad_);
+  if (pad_) sdl::Lib().GameControllerClose(pad_);
 }
 
 std::string SdlInput::KeyName(SDL_Keycode key) {
-  std::string name = SDL_GetKeyName(key);
+  std::string name = sdl::Lib().GetKeyName(key);
   for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;
 }
@@ -82,11 +84,11 @@ void SdlInput::Handle(const SDL_Event& e, Vec2 windowSize) {
       }
       break;
     case SDL_CONTROLLERDEVICEADDED:
-      if (!pad_) pad_ = SDL_GameControllerOpen(e.cdevice.which);
+      if (!pad_) pad_ = sdl::Lib().GameControllerOpen(e.cdevice.which);
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
-      if (pad_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) == e.cdevice.which) {
-        SDL_GameControllerClose(pad_);
+      if (pad_ && sdl::Lib().JoystickInstanceID(sdl::Lib().GameControllerGetJoystick(pad_)) == e.cdevice.which) {
+        sdl::Lib().GameControllerClose(pad_);
         pad_ = nullptr;
       }
       break;
