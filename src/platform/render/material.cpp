@@ -15,19 +15,8 @@ namespace {
 
 using nlohmann::json;
 
-float Channel(const std::string& hex, size_t at) { return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f; }
-
 Color ReadColor(const json& j, const std::string& where) {
-  if (j.is_string()) {
-    const auto& s = j.get_ref<const std::string&>();
-    bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-               s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-    if (hex) return {Channel(s, 1), Channel(s, 3), Channel(s, 5), s.size() == 9 ? Channel(s, 7) : 1.0f};
-  } else if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
-    bool numbers = true;
-    for (auto& e : j) numbers = numbers && e.is_number();
-    if (numbers) return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
-  }
+  if (auto colour = ParseColor(j)) return *colour;
   throw DataError(where + " expects a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]), got " + j.dump());
 }
 

@@ -139,17 +139,11 @@ class ReadVisitor final : public FieldVisitor {
     return out;
   }
   Color ReadColor(const json& j, const char* name) const {
-    if (j.is_string()) {
-      std::string s = j.get<std::string>();
-      if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-          s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
-        auto byte = [&](size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f; };
-        return {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
-      }
-      Expect(j, false, name, "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])");
-    }
-    auto a = Numbers(j, name, 3, 4);
-    return {a[0], a[1], a[2], a.size() == 4 ? a[3] : 1.0f};
+    if (auto colour = ParseColor(j)) return *colour;
+    // Anything but a string is reported the way other number lists are.
+    if (!j.is_string()) Numbers(j, name, 3, 4);
+    Expect(j, false, name, "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])");
+    return {};
   }
 
   const json& obj_;
@@ -359,6 +353,23 @@ void ClearTemplates() {
     if (ref) World::Get().DestroyNow(ref.get());
   }
   TemplateCache().clear();
+}
+
+std::optional<Color> ParseColor(const json& j) {
+  if (j.is_string()) {
+    const auto& s = j.get_ref<const std::string&>();
+    if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+        s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
+      auto byte = [&](size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f; };
+      return Color{byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
+    }
+  } else if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+    for (auto& e : j) {
+      if (!e.is_number()) return std::nullopt;
+    }
+    return Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+  }
+  return std::nullopt;
 }
 
 }  // namespace rb

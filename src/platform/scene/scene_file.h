@@ -2,10 +2,13 @@
 // components and serialised fields (format reference: content/FORMAT.md).
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/math.h"
 
 namespace rb {
 
@@ -35,5 +38,9 @@ const GameObject* LoadTemplate(const std::string& path);
 const GameObject* BuildTemplate(const nlohmann::json& doc, const std::string& label);
 // Forgets every loaded template (tests; content reloads).
 void ClearTemplates();
+
+// A colour as the data files write it: "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] (alpha 1
+// when left out); nullopt for anything else, which the caller reports in its own terms.
+std::optional<Color> ParseColor(const nlohmann::json& j);
 
 }  // namespace rb
