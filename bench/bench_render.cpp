@@ -2,7 +2,8 @@
 // track of about 2,000 triangles with a ball, a shadowing sun and a gradient sky under
 // 30 widgets (images, fills, texts). Targets: at most 2 ms of CPU per frame for the
 // renderer, at most 100 ms for one headless screenshot. The sky pass alone, gradient
-// against gradient plus picture layer, shows what the sky pictures cost.
+// against gradient plus picture layer, shows what the sky pictures cost; baking one into
+// its cube map is a one-off cost when it first shows.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -18,7 +19,9 @@
 #include "platform/render/gl_display.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/picture_file.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/sky_bake.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
@@ -182,6 +185,18 @@ void BM_SkyFrame_Picture(benchmark::State& state) {
   SkyFrame(state, std::move(sky));
 }
 BENCHMARK(BM_SkyFrame_Picture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Baking that sky into its cube map, once when the sky first shows.
+void BM_BakeSky(benchmark::State& state) {
+  paths::SetContentRoot(RB_CONTENT_DIR);
+  auto picture = render::ReadPicture("Skys/Sky_Night");
+  if (!picture) return state.SkipWithError("no Skys/Sky_Night.png (ninja game_content)");
+  const Material sky;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(render::BakeSkyFaces({sky.skyTop, sky.skyHorizon, sky.skyBottom}, &*picture, 256));
+  }
+}
+BENCHMARK(BM_BakeSky)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -22,7 +22,7 @@ Json Pulse(const V3& to) {
 }  // namespace
 
 Node GateArch(double width, const Palette& p) {
-  const double x = width / 2 + 0.8, height = 4.6;
+  const double x = width / 2 + 0.8, height = 6.4;  // the chase camera, 3.5 m up, passes under the banner
   Node arch("Gate");
   for (int side : {-1, 1}) {
     Node pillar("Pillar");

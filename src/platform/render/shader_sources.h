@@ -72,43 +72,26 @@ inline constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// The sky: one triangle over the screen at the far plane, coloured by view direction: the
-// six faces, or the gradient with the picture layer over it (one lookup per pixel).
+// The sky: one triangle over the screen at the far plane, coloured by view direction from
+// a cube map (the six faces, or the gradient and picture baked into one). The direction
+// through the far plane is linear across the screen, so the corners' directions are
+// interpolated and never normalised: a cube lookup needs only the way, not the length.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;  // of the camera's rotation only
+noperspective out vec3 vDirection;
 void main() {
-  vNdc = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-  gl_Position = vec4(vNdc, 1.0, 1.0);
+  vec2 ndc = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+  vec4 far = uInverseViewProj * vec4(ndc, 1.0, 1.0);
+  vDirection = far.xyz / far.w;
+  gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;  // of the camera's rotation only
-uniform int uFaces;
+noperspective in vec3 vDirection;
 uniform samplerCube uCube;
-uniform int uLayer;
-uniform sampler2D uPicture;
-uniform vec4 uTop;
-uniform vec4 uHorizon;
-uniform vec4 uBottom;
 out vec4 fragColor;
-void main() {
-  vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w);
-  if (uFaces == 1) {
-    fragColor = vec4(texture(uCube, dir).rgb, 1.0);
-  } else {
-    vec4 c = dir.y >= 0.0 ? mix(uHorizon, uTop, sqrt(dir.y)) : mix(uHorizon, uBottom, sqrt(-dir.y));
-    if (uLayer == 1) {
-      // Equirectangular: u = 0 along +z turning toward +x, v = 1 at the zenith.
-      vec2 uv = vec2(atan(dir.x, dir.z) * 0.15915494 + 1.0, 0.5 + asin(clamp(dir.y, -1.0, 1.0)) * 0.31830989);
-      vec4 p = texture(uPicture, uv);
-      c.rgb = mix(c.rgb, p.rgb, p.a);
-    }
-    fragColor = vec4(c.rgb, 1.0);
-  }
-}
+void main() { fragColor = vec4(texture(uCube, vDirection).rgb, 1.0); }
 )";
 
 // Unlit: vertex colour x texture. The UI (pixel coordinates) and the particles.

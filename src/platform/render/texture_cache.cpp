@@ -2,38 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <optional>
+#include <cstring>
 
-#include <stb_image.h>
-
-#include "platform/content/resources.h"
-#include "platform/core/log.h"
+#include "platform/render/picture_file.h"
+#include "platform/render/sky_bake.h"
 
 namespace rb::render {
 namespace {
-
-struct Pixels {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgba;  // top row first
-};
-
-std::optional<Pixels> ReadPicture(const std::string& path) {
-  auto file = resources::FindFile(path, {".png", ".jpg"});
-  if (!file) {
-    log::Error("Resources/" + path + ".png: texture not found");
-    return std::nullopt;
-  }
-  int w = 0, h = 0, channels = 0;
-  std::unique_ptr<unsigned char, void (*)(void*)> data(stbi_load(file->c_str(), &w, &h, &channels, 4), stbi_image_free);
-  if (!data) {
-    log::Error(*file + ": cannot decode the picture: " + stbi_failure_reason());
-    return std::nullopt;
-  }
-  Pixels p{w, h, {}};
-  p.rgba.assign(data.get(), data.get() + static_cast<size_t>(w) * h * 4);
-  return p;
-}
 
 // GL's first row is the bottom one; pictures start at the top.
 void FlipRows(Pixels& p) {
@@ -50,11 +25,28 @@ GpuTexture Upload(int w, int h, const unsigned char* rgba, TextureUse use) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   const bool surface = use == TextureUse::Surface;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, use == TextureUse::Interface ? GL_CLAMP_TO_EDGE : GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, surface ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  const GLint wrap = surface ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, surface ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   if (surface) glGenerateMipmap(GL_TEXTURE_2D);
+  return t;
+}
+
+// Cube faces start at the top row, as the pictures do.
+GpuTexture UploadCube(const std::vector<Pixels>& faces) {
+  GpuTexture t{0, faces.front().width, faces.front().height};
+  glGenTextures(1, &t.id);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, t.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (size_t i = 0; i < faces.size(); ++i) {
+    glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(i), 0, GL_RGBA8, faces[i].width, faces[i].height, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, faces[i].rgba.data());
+  }
+  for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R}) glTexParameteri(GL_TEXTURE_CUBE_MAP, p, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   return t;
 }
 
@@ -80,6 +72,7 @@ TextureCache::~TextureCache() {
   glDeleteTextures(1, &dot_.id);
   for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
   for (auto& [key, t] : cubes_) glDeleteTextures(1, &t.id);
+  for (auto& [key, t] : skies_) glDeleteTextures(1, &t.id);
 }
 
 const GpuTexture* TextureCache::Get(const std::string& path, TextureUse use) {
@@ -102,20 +95,21 @@ const GpuTexture* TextureCache::Cube(const std::vector<std::string>& faces) {
     if (!p) return nullptr;
     pictures.push_back(std::move(*p));
   }
-  glGenTextures(1, &slot.id);
-  glBindTexture(GL_TEXTURE_CUBE_MAP, slot.id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  // Cube faces start at the top row, as the pictures do.
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(i), 0, GL_RGBA8, pictures[i].width,
-                 pictures[i].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pictures[i].rgba.data());
-  }
-  for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R}) glTexParameteri(GL_TEXTURE_CUBE_MAP, p, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  slot.width = pictures.front().width;
-  slot.height = pictures.front().height;
+  slot = UploadCube(pictures);
   return &slot;
+}
+
+static_assert(sizeof(SkyGradient) == sizeof(float) * 12, "the sky key holds the gradient's colours");
+
+const GpuTexture& TextureCache::BakedSky(const SkyGradient& gradient, const std::string& picture) {
+  SkyKey key{{}, picture};
+  std::memcpy(key.first.data(), &gradient, sizeof gradient);
+  if (auto it = skies_.find(key); it != skies_.end()) return it->second;
+  std::optional<Pixels> layer;
+  if (!picture.empty()) layer = ReadPicture(picture);
+  // 256 texels a face keep the pictures' 1024 texels round the horizon.
+  constexpr int kFace = 256;
+  return skies_[key] = UploadCube(BakeSkyFaces(gradient, layer ? &*layer : nullptr, kFace));
 }
 
 }  // namespace rb::render

@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -16,10 +17,10 @@ struct GpuTexture {
   int width = 0, height = 0;
 };
 
-// Surfaces repeat and are mipmapped; interface pictures are clamped at their edges; sky
-// pictures wrap round the horizon, stop at the poles and have no mipmaps (the sky shader
-// computes its coordinates, which jump at the seam and would pick the smallest level there).
-enum class TextureUse { Surface, Interface, Sky };
+// Surfaces repeat and are mipmapped; interface pictures are clamped at their edges.
+enum class TextureUse { Surface, Interface };
+
+struct SkyGradient;
 
 class TextureCache {
  public:
@@ -33,6 +34,9 @@ class TextureCache {
   const GpuTexture* Get(const std::string& path, TextureUse use);
   // Six faces (+x, -x, +y, -y, +z, -z); nullptr when one is missing.
   const GpuTexture* Cube(const std::vector<std::string>& faces);
+  // The gradient sky with its picture layer (a resource path, or empty) as a cube map,
+  // baked on first use. A missing picture is logged and leaves the gradient alone.
+  const GpuTexture& BakedSky(const SkyGradient& gradient, const std::string& picture);
   const GpuTexture& White() const { return white_; }
   // A soft round dot, the default particle.
   const GpuTexture& Dot() const { return dot_; }
@@ -40,6 +44,8 @@ class TextureCache {
  private:
   std::map<std::pair<std::string, TextureUse>, GpuTexture> textures_;
   std::map<std::vector<std::string>, GpuTexture> cubes_;
+  using SkyKey = std::pair<std::array<float, 12>, std::string>;  // the gradient's colours, the picture
+  std::map<SkyKey, GpuTexture> skies_;
   GpuTexture white_, dot_;
 };
 

@@ -139,11 +139,14 @@ TEST_F(ScenePixels, SkyGradientByViewDirection) {
   struct Case {
     float pitch;
     Rgb centre;
+    int margin;
   };
-  for (const Case& c : {Case{-90, {0, 0, 255}}, Case{0, {0, 255, 0}}, Case{90, {255, 0, 0}}}) {
+  // The sky is baked into cube-map texels: the two straddling the horizon each hold 6% of
+  // the gradient's steep start (the square root of the height), hence its wider margin.
+  for (const Case& c : {Case{-90, {0, 0, 255}, 6}, Case{0, {0, 255, 0}, 20}, Case{90, {255, 0, 0}, 6}}) {
     camera->transform().setEulerAngles({c.pitch, 0, 0});
     Draw();
-    EXPECT_TRUE(Near(Pixel(kCx, kCy), c.centre, 6)) << "pitch " << c.pitch << ": " << Pixel(kCx, kCy);
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), c.centre, c.margin)) << "pitch " << c.pitch << ": " << Pixel(kCx, kCy);
   }
   camera->clearFlags = CameraClear::SolidColor;
   Draw();
