@@ -24,7 +24,6 @@ Vec3 Rgb(const Color& c, float scale = 1) { return Vec3(c.r, c.g, c.b) * scale; 
 
 SceneRenderer::SceneRenderer(GlProgram& flat, TextureCache& textures)
     : textures_(textures),
-      lit_(shaders::kLitVertex, shaders::kLitFragment, "lit"),
       depth_(shaders::kDepthVertex, shaders::kDepthFragment, "shadow depth"),
       particles_(flat, textures) {}
 
@@ -77,19 +76,23 @@ void SceneRenderer::Surfaces(const std::vector<Draw>& draws) {
   for (const Draw& d : draws) {
     if (!d.visible) continue;
     const Material& m = d.renderer->material;
-    lit_.Set("uModel", d.model);
-    lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(d.model)));
-    lit_.Set("uColor", m.color);
-    lit_.Set("uEmission", Rgb(m.emission));
-    lit_.Set("uReceiveShadows", shadowsOn_ && d.renderer->receiveShadows ? 1 : 0);
-    lit_.Set("uTwoSided", m.twoSided ? 1 : 0);
+    const GpuTexture* picture = m.texture.empty() ? nullptr : textures_.Get(m.texture, TextureUse::Surface);
+    const unsigned features = (picture ? kLitTextured : 0u) | (m.twoSided ? kLitTwoSided : 0u) |
+                              (shadowsOn_ && d.renderer->receiveShadows ? kLitShadowed : 0u);
+    GlProgram& lit = lit_.Get(features);
+    if (&lit != inUse_) UseLit(lit);
+    lit.Set("uModel", d.model);
+    lit.Set("uNormalMatrix", glm::transpose(glm::inverse(d.model)));
+    lit.Set("uColor", m.color);
+    lit.Set("uEmission", Rgb(m.emission));
     if (m.twoSided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
     // A mirroring scale turns the winding around; so does our left-handed view (CW).
     glFrontFace(glm::determinant(glm::mat3(d.model)) < 0 ? GL_CCW : GL_CW);
-    const GpuTexture* picture = m.texture.empty() ? nullptr : textures_.Get(m.texture, TextureUse::Surface);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, picture ? picture->id : textures_.White().id);
+    if (picture) {
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, picture->id);
+    }
     d.mesh->Draw();
   }
 }
@@ -118,7 +121,17 @@ void SceneRenderer::Render(const Camera& camera, FrameTarget& target) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  UseLit(light, viewProjection, lightViewProjection);
+  lighting_.viewProjection = viewProjection;
+  lighting_.lightViewProjection = lightViewProjection;
+  lighting_.lightDirection = light ? light->transform().forward() : math::kForward;
+  lighting_.lightColor = light ? Rgb(light->color, light->intensity) : Vec3(0);
+  lighting_.ambient = Rgb(RenderSettings::ambientLight());
+  lighting_.shadowStrength = shadowsOn_ ? light->shadowStrength : 0.0f;
+  inUse_ = nullptr;
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadow_.texture());
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
   // Nearest first (by the near side of the bounds, so that the big track pieces under
   // the camera come first): the depth test then turns hidden pixels away unshaded.
@@ -129,7 +142,7 @@ void SceneRenderer::Render(const Camera& camera, FrameTarget& target) {
   auto sky = RenderSettings::skybox();
   if (camera.clearFlags == CameraClear::Skybox && sky) {
     sky_.Draw(camera, aspect, *sky, textures_);
-    UseLit(light, viewProjection, lightViewProjection);
+    inUse_ = nullptr;
   }
 
   std::sort(transparent_.begin(), transparent_.end(), [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
@@ -146,20 +159,17 @@ void SceneRenderer::Render(const Camera& camera, FrameTarget& target) {
   meshes_.Sweep();
 }
 
-void SceneRenderer::UseLit(const Light* light, const Mat4& viewProjection, const Mat4& lightViewProjection) {
-  lit_.Use();
-  lit_.Set("uViewProj", viewProjection);
-  lit_.Set("uLightViewProj", lightViewProjection);
-  lit_.Set("uLightDirection", light ? light->transform().forward() : math::kForward);
-  lit_.Set("uLightColor", light ? Rgb(light->color, light->intensity) : Vec3(0));
-  lit_.Set("uAmbient", Rgb(RenderSettings::ambientLight()));
-  lit_.Set("uShadowStrength", shadowsOn_ ? light->shadowStrength : 0.0f);
-  lit_.Set("uTexture", 0);
-  lit_.Set("uShadowMap", 1);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadow_.texture());
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
+void SceneRenderer::UseLit(GlProgram& program) {
+  program.Use();
+  program.Set("uViewProj", lighting_.viewProjection);
+  program.Set("uLightViewProj", lighting_.lightViewProjection);
+  program.Set("uLightDirection", lighting_.lightDirection);
+  program.Set("uLightColor", lighting_.lightColor);
+  program.Set("uAmbient", lighting_.ambient);
+  program.Set("uShadowStrength", lighting_.shadowStrength);
+  program.Set("uTexture", 0);
+  program.Set("uShadowMap", 1);
+  inUse_ = &program;
 }
 
 }  // namespace rb::render

@@ -8,6 +8,7 @@
 #include "platform/render/detail_levels.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_mesh.h"
+#include "platform/render/lit_programs.h"
 #include "platform/render/particle_renderer.h"
 #include "platform/render/shadow_map.h"
 #include "platform/render/sky_renderer.h"
@@ -42,11 +43,19 @@ class SceneRenderer {
   void Collect(const Mat4& view, const Mat4& viewProjection, float pixelsAtOneMetre);
   void ShadowPass(const Mat4& lightViewProjection);
   void Surfaces(const std::vector<Draw>& draws);
-  // The lit program with this frame's camera and light (again after the sky's program).
-  void UseLit(const Light* light, const Mat4& viewProjection, const Mat4& lightViewProjection);
+  // Switches to a lit program, giving it this frame's camera and light.
+  void UseLit(GlProgram& program);
+
+  // The camera and light of the frame, the same for every lit program.
+  struct FrameLighting {
+    Mat4 viewProjection{1}, lightViewProjection{1};
+    Vec3 lightDirection{0, 0, 1}, lightColor{0}, ambient{0};
+    float shadowStrength = 0;
+  };
 
   TextureCache& textures_;
-  GlProgram lit_, depth_;
+  LitPrograms lit_;
+  GlProgram depth_;
   ShadowMap shadow_;
   SkyRenderer sky_;
   ParticleRenderer particles_;
@@ -54,6 +63,8 @@ class SceneRenderer {
   GpuMeshCache meshes_;
   std::vector<Draw> opaque_, transparent_;
   bool shadowsOn_ = false;  // this frame has a shadow map
+  FrameLighting lighting_;
+  GlProgram* inUse_ = nullptr;  // the lit program in use, null after another one
 };
 
 }  // namespace rb::render

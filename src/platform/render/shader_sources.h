@@ -4,8 +4,14 @@
 namespace rb::render::shaders {
 
 // Lit surfaces: colour x texture, ambient plus one directional light with a filtered
-// shadow lookup, emission on top.
-inline constexpr const char* kLitVertex = R"(#version 330 core
+// shadow lookup, emission on top. Written for software GL, where every per-pixel step
+// shows in the frame rate, even one a uniform flag turns off: the program is built per
+// feature set (TEXTURED, TWO_SIDED, SHADOWED, defined after the version line), so a draw
+// interpolates and samples only what it uses. The light is diffuse only, so its strength
+// is worked out per vertex (exact on flat faces; smooth surfaces are finely divided); the
+// light's view is orthographic, so the shadow-map position needs no divide and comes
+// biased from the vertex; the map's border lights whatever lies beside it.
+inline constexpr const char* kLitVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -13,50 +19,63 @@ uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
-out vec3 vNormal;
+uniform vec3 uLightDirection;  // the way the light travels
+out float vFacing;             // cosine of the light on the front face
+#ifdef TEXTURED
 out vec2 vUv;
-out vec4 vLightPos;
+#endif
+#ifdef SHADOWED
+out vec3 vShadowPos;           // in the shadow map: texture coordinates and depth
+#endif
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
-  vNormal = mat3(uNormalMatrix) * aNormal;
+  vFacing = dot(normalize(mat3(uNormalMatrix) * aNormal), -uLightDirection);
+#ifdef TEXTURED
   vUv = aUv;
-  vLightPos = uLightViewProj * world;
+#endif
+#ifdef SHADOWED
+  // Surfaces at a grazing angle to the light need a bigger push against self-shadowing.
+  float bias = mix(0.004, 0.0008, clamp(abs(vFacing), 0.0, 1.0));
+  vShadowPos = (uLightViewProj * world).xyz * 0.5 + 0.5 - vec3(0.0, 0.0, bias);
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
+inline constexpr const char* kLitFragmentBody = R"(
+in float vFacing;
+#ifdef TEXTURED
 in vec2 vUv;
-in vec4 vLightPos;
+uniform sampler2D uTexture;
+#endif
+#ifdef SHADOWED
+in vec3 vShadowPos;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+#endif
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform sampler2D uTexture;
-uniform sampler2DShadow uShadowMap;
-uniform vec3 uLightDirection;  // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform float uShadowStrength;
-uniform int uReceiveShadows;
-uniform int uTwoSided;
 out vec4 fragColor;
 
-float Lit(float facing) {
-  vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
-  if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
-  float bias = mix(0.004, 0.0008, facing);
-  // One lookup: the map's linear filter compares the four nearest texels and blends them.
-  return texture(uShadowMap, vec3(p.xy, p.z - bias));
-}
-
 void main() {
-  vec4 base = uColor * texture(uTexture, vUv);
-  vec3 n = normalize(vNormal);
-  if (uTwoSided == 1 && !gl_FrontFacing) n = -n;
-  float facing = max(dot(n, -uLightDirection), 0.0);
-  float shadow = 1.0;
-  if (uReceiveShadows == 1 && facing > 0.0) shadow = mix(1.0, Lit(facing), uShadowStrength);
-  fragColor = vec4(base.rgb * (uAmbient + uLightColor * facing * shadow) + uEmission, base.a);
+  vec4 base = uColor;
+#ifdef TEXTURED
+  base *= texture(uTexture, vUv);
+#endif
+#ifdef TWO_SIDED
+  float light = max(gl_FrontFacing ? vFacing : -vFacing, 0.0);
+#else
+  float light = max(vFacing, 0.0);
+#endif
+#ifdef SHADOWED
+  // One lookup: the map's linear filter compares the four nearest texels and blends them.
+  // Past the light's far plane nothing was drawn into the map: lit.
+  float lit = vShadowPos.z < 1.0 ? texture(uShadowMap, vShadowPos) : 1.0;
+  light *= mix(1.0, lit, uShadowStrength);
+#endif
+  fragColor = vec4(base.rgb * (uAmbient + uLightColor * light) + uEmission, base.a);
 }
 )";
 
