@@ -89,10 +89,7 @@ void SceneRenderer::Surfaces(const std::vector<Draw>& draws) {
     else glEnable(GL_CULL_FACE);
     // A mirroring scale turns the winding around; so does our left-handed view (CW).
     glFrontFace(glm::determinant(glm::mat3(d.model)) < 0 ? GL_CCW : GL_CW);
-    if (picture) {
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, picture->id);
-    }
+    if (picture) glBindTexture(GL_TEXTURE_2D, picture->id);
     d.mesh->Draw();
   }
 }
@@ -130,6 +127,9 @@ void SceneRenderer::Render(const Camera& camera, FrameTarget& target) {
   inUse_ = nullptr;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadow_.texture());
+  // A surface's picture loads on first use and binds to the active unit: that must be
+  // the surfaces' own, not the shadow map's.
+  glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);

@@ -224,25 +224,38 @@ TEST_F(ScenePixels, SkyPictureLiesOverTheGradientByDirection) {
   }
 }
 
+// The ground takes the shadow however it is drawn: plain, textured, or lit on both faces
+// (each look has a program of its own).
 TEST_F(ScenePixels, DirectionalLightCastsShadows) {
-  RenderSettings::setAmbientLight({0.2f, 0.2f, 0.2f, 1});
-  auto* sun = GameObject::Create("Sun");
-  sun->transform().setEulerAngles({90, 0, 0});  // shining straight down
-  auto* light = sun->AddComponent<Light>();
-  light->intensity = 0.6f;
-  light->shadowStrength = 1;
-  Camera* camera = AddCamera({0, 3, -5});
-  camera->transform().setEulerAngles({20, 0, 0});
-  AddBox({0, 0, 8}, Color::White(), {20, 0.1f, 30});  // the ground
-  AddBox({3, 12, 8}, Color::White());                 // over (3, 0, 8), above the view
-  Draw();
-  auto at = [&](const Vec3& world) {
-    Vec3 s = camera->WorldToScreenPoint(world, {kWidth, kHeight});
-    return Pixel(static_cast<int>(s.x), static_cast<int>(s.y));
+  WritePicture("Ground/White", 2, 2, Color::White());
+  struct Case {
+    const char* look;
+    const char* texture;
+    bool twoSided;
   };
-  Rgb shaded = at({3, 0.05f, 8}), lit = at({-3, 0.05f, 8});
-  EXPECT_TRUE(Near(lit, {204, 204, 204}, 6)) << lit;
-  EXPECT_TRUE(Near(shaded, {51, 51, 51}, 6)) << shaded;
+  for (const Case& c : {Case{"plain", "", false}, Case{"textured", "Ground/White", false}, Case{"two-sided", "", true}}) {
+    World::Get().Reset();
+    RenderSettings::setAmbientLight({0.2f, 0.2f, 0.2f, 1});
+    auto* sun = GameObject::Create("Sun");
+    sun->transform().setEulerAngles({90, 0, 0});  // shining straight down
+    auto* light = sun->AddComponent<Light>();
+    light->intensity = 0.6f;
+    light->shadowStrength = 1;
+    Camera* camera = AddCamera({0, 3, -5});
+    camera->transform().setEulerAngles({20, 0, 0});
+    MeshRenderer* ground = AddBox({0, 0, 8}, Color::White(), {20, 0.1f, 30});
+    ground->material.texture = c.texture;
+    ground->material.twoSided = c.twoSided;
+    AddBox({3, 12, 8}, Color::White());  // over (3, 0, 8), above the view
+    Draw();
+    auto at = [&](const Vec3& world) {
+      Vec3 s = camera->WorldToScreenPoint(world, {kWidth, kHeight});
+      return Pixel(static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    Rgb shaded = at({3, 0.05f, 8}), lit = at({-3, 0.05f, 8});
+    EXPECT_TRUE(Near(lit, {204, 204, 204}, 6)) << c.look << ": " << lit;
+    EXPECT_TRUE(Near(shaded, {51, 51, 51}, 6)) << c.look << ": " << shaded;
+  }
 }
 
 TEST_F(ScenePixels, OneSidedSurfaceFacingTheLightCastsAShadow) {
