@@ -9,7 +9,22 @@
 namespace rb::render_test {
 namespace {
 
-using ScenePixels = RenderTest;
+class ScenePixels : public RenderTest {
+ protected:
+  // Shadow scenes: a dim ambient, a sun shining straight down, a camera looking down the
+  // ground from above and behind.
+  static Camera* AddSunAndCamera() {
+    RenderSettings::setAmbientLight({0.2f, 0.2f, 0.2f, 1});
+    auto* sun = GameObject::Create("Sun");
+    sun->transform().setEulerAngles({90, 0, 0});
+    auto* light = sun->AddComponent<Light>();
+    light->intensity = 0.6f;
+    light->shadowStrength = 1;
+    Camera* camera = AddCamera({0, 3, -5});
+    camera->transform().setEulerAngles({20, 0, 0});
+    return camera;
+  }
+};
 
 constexpr int kCx = kWidth / 2, kCy = kHeight / 2;
 
@@ -235,14 +250,7 @@ TEST_F(ScenePixels, DirectionalLightCastsShadows) {
   };
   for (const Case& c : {Case{"plain", "", false}, Case{"textured", "Ground/White", false}, Case{"two-sided", "", true}}) {
     World::Get().Reset();
-    RenderSettings::setAmbientLight({0.2f, 0.2f, 0.2f, 1});
-    auto* sun = GameObject::Create("Sun");
-    sun->transform().setEulerAngles({90, 0, 0});  // shining straight down
-    auto* light = sun->AddComponent<Light>();
-    light->intensity = 0.6f;
-    light->shadowStrength = 1;
-    Camera* camera = AddCamera({0, 3, -5});
-    camera->transform().setEulerAngles({20, 0, 0});
+    Camera* camera = AddSunAndCamera();
     MeshRenderer* ground = AddBox({0, 0, 8}, Color::White(), {20, 0.1f, 30});
     ground->material.texture = c.texture;
     ground->material.twoSided = c.twoSided;
@@ -259,14 +267,7 @@ TEST_F(ScenePixels, DirectionalLightCastsShadows) {
 }
 
 TEST_F(ScenePixels, OneSidedSurfaceFacingTheLightCastsAShadow) {
-  RenderSettings::setAmbientLight({0.2f, 0.2f, 0.2f, 1});
-  auto* sun = GameObject::Create("Sun");
-  sun->transform().setEulerAngles({90, 0, 0});  // shining straight down
-  auto* light = sun->AddComponent<Light>();
-  light->intensity = 0.6f;
-  light->shadowStrength = 1;
-  Camera* camera = AddCamera({0, 3, -5});
-  camera->transform().setEulerAngles({20, 0, 0});
+  Camera* camera = AddSunAndCamera();
   AddBox({0, 0, 8}, Color::White(), {20, 0.1f, 30});
   auto* roof = GameObject::Create("Roof");
   roof->transform().setPosition({3, 12, 8});
