@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/sdl_library.h"
 #include "platform/render/png_writer.h"
+#include "platform/render/raster_threads.h"
 
 namespace rb::render {
 namespace {
@@ -62,8 +63,12 @@ std::unique_ptr<GlDisplay> GlDisplay::Open(Kind kind, int width, int height, std
     error = e.what();
     return nullptr;
   }
-  log::Info(log::Cat("OpenGL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
-                     reinterpret_cast<const char*>(glGetString(GL_RENDERER)), window ? "" : " (offscreen)"));
+  const std::string gpu = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  log::Info(log::Cat("OpenGL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ", gpu,
+                     window ? "" : " (offscreen)"));
+  if (gpu.find("llvmpipe") != std::string::npos) {
+    if (std::string spread = SpreadRasterThreads(); !spread.empty()) log::Info(spread);
+  }
   g_current = d.get();
   return d;
 }
