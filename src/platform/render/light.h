@@ -17,7 +17,7 @@ class Light final : public Component {
   bool shadows = true;
   // 0: shadows as bright as lit ground, 1: only the ambient light left.
   float shadowStrength = 0.6f;
-  float shadowDistance = 40;
+  float shadowDistance = 30;
 
   void Fields(FieldVisitor& v) override;
 
