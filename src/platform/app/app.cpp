@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/app/frame_pacer.h"
 #include "platform/app/modules.h"
 #include "platform/audio/audio.h"
 #include "platform/app/recording.h"
@@ -74,14 +75,6 @@ std::string LanguageFromLocale(std::string locale) {
   return "Unknown";
 }
 
-void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
-  int fps = Time::targetFrameRate();
-  if (fps <= 0) fps = 60;
-  auto budget = std::chrono::duration<double>(1.0 / fps);
-  auto end = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(budget);
-  std::this_thread::sleep_until(end);
-}
-
 // How long each frame took: from the previous frame's start and from its own start to
 // the end of its presentation (before the pacing sleep).
 struct FrameTime {
@@ -101,6 +94,7 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
   const bool fixedDt = o.headless || o.dt.has_value();
   const float dtFixed = o.dt.value_or(1.0f / 60.0f);
   TouchEmulation touch;
+  FramePacer pacer;
   auto last = std::chrono::steady_clock::now();
   long long frames = 0;
   while (true) {
@@ -156,7 +150,9 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
     if (s.quitStatus) return *s.quitStatus;
     if (o.frames && frames >= *o.frames) return kExitDone;
     if (o.seconds && Time::unscaledTime() >= *o.seconds) return kExitDone;
-    if (!o.headless && !o.dt) PaceFrame(frameStart);
+    if (!o.headless && !o.dt) {
+      std::this_thread::sleep_until(pacer.Next(frameStart, std::chrono::steady_clock::now(), Time::targetFrameRate()));
+    }
   }
 }
 
