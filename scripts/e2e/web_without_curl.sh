@@ -7,7 +7,7 @@ game="$1"
 flow=web_without_curl
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
-fail() { echo "$flow: $*" >&2; exit 1; }
+source "$(dirname "$0")/flow.bash"
 
 mkdir "$tmp/lib"
 : > "$tmp/lib/libcurl.so.4"

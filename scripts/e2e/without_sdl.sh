@@ -7,7 +7,7 @@ game="$1"
 flow=without_sdl
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
-fail() { echo "$flow: $*" >&2; exit 1; }
+source "$(dirname "$0")/flow.bash"
 
 mkdir "$tmp/lib"
 : > "$tmp/lib/libSDL2-2.0.so.0"

@@ -16,13 +16,13 @@ const Library* Lib() {
       log::Error("audio: the mixer library cannot be loaded: " + loaded.error);
       return nullptr;
     }
-    auto lib = std::make_unique<Library>();
-    SharedLibrary so(RB_SDL2_MIXER_SONAME);
-#define RB_MIXER_LOAD(name) so.Resolve(lib->name, "Mix_" #name);
-    RB_MIXER_FUNCTIONS(RB_MIXER_LOAD)
+    auto mixer = LoadTable<Library>(RB_SDL2_MIXER_SONAME, [](SharedLibrary& so, Library& lib) {
+#define RB_MIXER_LOAD(name) so.Resolve(lib.name, "Mix_" #name);
+      RB_MIXER_FUNCTIONS(RB_MIXER_LOAD)
 #undef RB_MIXER_LOAD
-    if (so.error().empty()) return lib.release();
-    log::Error("audio: the mixer library cannot be loaded: " + so.error());
+    });
+    if (mixer.library) return mixer.library.release();
+    log::Error("audio: the mixer library cannot be loaded: " + mixer.error);
     return nullptr;
   }();
   return library;

@@ -7,8 +7,9 @@
 
 #include <SDL2/SDL.h>
 
-#include <memory>
 #include <string>
+
+#include "platform/core/shared_library.h"
 
 namespace rb::sdl {
 
@@ -59,10 +60,7 @@ struct Library {
 #undef RB_SDL_FIELD
 };
 
-struct Loaded {
-  std::unique_ptr<const Library> library;  // nullptr when it cannot be loaded
-  std::string error;                       // why, naming the library
-};
+using Loaded = LoadedTable<Library>;
 
 // The process's libSDL2, loaded at the first call. Callers report a failure in their
 // own terms (no window, no sound, no text).

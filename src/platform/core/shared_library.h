@@ -8,6 +8,7 @@
 //   if (!so.error().empty()) log::Error(so.error());  // "libcurl.so.4 has no curl_easy_init"
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace rb {
@@ -34,5 +35,23 @@ class SharedLibrary {
   void* handle_ = nullptr;
   std::string error_;
 };
+
+// A library's table of functions, or why it could not be filled.
+template <class Table>
+struct LoadedTable {
+  std::unique_ptr<const Table> library;  // nullptr when it cannot be loaded
+  std::string error;                     // why, naming the library
+};
+
+// Opens `soname` and fills a new table through `fill(so, table)` (a list of
+// so.Resolve calls); the table, or the first failure.
+template <class Table, class Fill>
+LoadedTable<Table> LoadTable(const std::string& soname, Fill fill) {
+  auto table = std::make_unique<Table>();
+  SharedLibrary so(soname);
+  fill(so, *table);
+  if (!so.error().empty()) return {nullptr, so.error()};
+  return {std::move(table), ""};
+}
 
 }  // namespace rb

@@ -47,20 +47,20 @@ const TtfLibrary* Ttf() {
       log::Error("text: " + loaded.error + "; texts draw nothing");
       return nullptr;
     }
-    auto lib = std::make_unique<TtfLibrary>();
-    SharedLibrary so(RB_SDL2_TTF_SONAME);
-#define RB_TTF_LOAD(name) so.Resolve(lib->name, "TTF_" #name);
-    RB_TTF_FUNCTIONS(RB_TTF_LOAD)
+    auto ttf = LoadTable<TtfLibrary>(RB_SDL2_TTF_SONAME, [](SharedLibrary& so, TtfLibrary& lib) {
+#define RB_TTF_LOAD(name) so.Resolve(lib.name, "TTF_" #name);
+      RB_TTF_FUNCTIONS(RB_TTF_LOAD)
 #undef RB_TTF_LOAD
-    if (!so.error().empty()) {
-      log::Error("text: " + so.error() + "; texts draw nothing");
+    });
+    if (!ttf.library) {
+      log::Error("text: " + ttf.error + "; texts draw nothing");
       return nullptr;
     }
-    if (lib->Init() != 0) {
+    if (ttf.library->Init() != 0) {
       log::Error(std::string("text: SDL_ttf cannot start: ") + sdl::Lib().GetError() + "; texts draw nothing");
       return nullptr;
     }
-    return lib.release();
+    return ttf.library.release();
   }();
   return library;
 }

@@ -1,18 +1,15 @@
 #include "platform/web/curl_library.h"
 
 #include "platform/core/log.h"
-#include "platform/core/shared_library.h"
 
 namespace rb::web::curl {
 
 Loaded Load(const std::string& soname) {
-  auto lib = std::make_unique<Library>();
-  SharedLibrary so(soname);
-#define RB_CURL_LOAD(name) so.Resolve(lib->name, "curl_" #name);
-  RB_CURL_FUNCTIONS(RB_CURL_LOAD)
+  return LoadTable<Library>(soname, [](SharedLibrary& so, Library& lib) {
+#define RB_CURL_LOAD(name) so.Resolve(lib.name, "curl_" #name);
+    RB_CURL_FUNCTIONS(RB_CURL_LOAD)
 #undef RB_CURL_LOAD
-  if (!so.error().empty()) return {nullptr, so.error()};
-  return {std::move(lib), ""};
+  });
 }
 
 const Loaded& Lib() {

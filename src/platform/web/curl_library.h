@@ -5,8 +5,9 @@
 
 #include <curl/curl.h>
 
-#include <memory>
 #include <string>
+
+#include "platform/core/shared_library.h"
 
 namespace rb::web::curl {
 
@@ -33,10 +34,7 @@ struct Library {
 #undef RB_CURL_FIELD
 };
 
-struct Loaded {
-  std::unique_ptr<const Library> library;  // nullptr when it cannot be loaded
-  std::string error;                       // why, naming the library
-};
+using Loaded = LoadedTable<Library>;
 
 // The library by its ABI name, loaded afresh.
 Loaded Load(const std::string& soname);
