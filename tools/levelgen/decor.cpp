@@ -11,6 +11,8 @@ double Dice::Next() {
 
 namespace {
 
+constexpr int kRockSegments = 9;
+
 // Grows and shrinks without end between its scale and `to`.
 Json Pulse(const V3& to) {
   Json j;
@@ -69,8 +71,10 @@ Node Island(const V3& top, Dice& dice, const Palette& p) {
   Node grass("Grass");
   grass.At(V3(0, -0.3, 0)).Add(CylinderMesh(size, 0.6, p.grass));
   island.Child(std::move(grass));
+  // A low-poly stone: its outline shows the facets, which suits a rock, and an island's
+  // rock is a few metres across, so the default sphere would spend ~700 triangles on it.
   Node rock("Rock");
-  rock.At(V3(0, -1.6, 0)).Scale(V3(size, 2 + dice.Next() * 2, size)).Add(SphereMesh(1, p.rock));
+  rock.At(V3(0, -1.6, 0)).Scale(V3(size, 2 + dice.Next() * 2, size)).Add(SphereMesh(1, p.rock, kRockSegments));
   island.Child(std::move(rock));
   const int trees = static_cast<int>(dice.Next() * 3);
   for (int i = 0; i < trees; ++i) {

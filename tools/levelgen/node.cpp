@@ -62,9 +62,10 @@ Json CylinderMesh(double radius, double height, const Look& look) {
   return j;
 }
 
-Json SphereMesh(double radius, const Look& look) {
+Json SphereMesh(double radius, const Look& look, int segments) {
   Json j = Mesh("Sphere");
   j["radius"] = Round(radius);
+  if (segments > 0) j["segments"] = segments;
   Surface(j, look);
   return j;
 }

@@ -62,7 +62,8 @@ class Node {
 // Renderers of the primitive shapes (sizes as the MeshRenderer takes them).
 Json BoxMesh(const V3& size, const Look& look);
 Json CylinderMesh(double radius, double height, const Look& look);
-Json SphereMesh(double radius, const Look& look);
+// `segments` 0 keeps the renderer's default detail.
+Json SphereMesh(double radius, const Look& look, int segments = 0);
 Json CapsuleMesh(double radius, double height, const Look& look);
 Json TorusMesh(double radius, double tube, const Look& look);
 Json HalfPipeMesh(double radius, double length, double thickness, const Look& look);
