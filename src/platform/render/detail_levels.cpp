@@ -16,7 +16,9 @@ int DefaultSegments(const std::string& primitive) {
   return 0;
 }
 
-constexpr float kMaxErrorPixels = 0.5f;
+// Edges are not smoothed, so a straight edge already steps by up to a pixel: an outline
+// within one pixel of the true circle looks the same, at half the triangles of half a pixel.
+constexpr float kMaxErrorPixels = 1.0f;
 constexpr int kStep = 4;  // levels come in steps of four segments, so few copies exist
 constexpr int kFewest = 8;
 

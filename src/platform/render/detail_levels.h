@@ -1,6 +1,6 @@
 // Fewer segments for round primitives that cover few pixels: a coin 90 m away needs
 // eight sides, not the 768 triangles it has up close. The level keeps the outline
-// within half a pixel of the true circle, so nobody sees it switch.
+// within a pixel of the true circle, so nobody sees it switch.
 #pragma once
 
 #include <map>

@@ -15,10 +15,11 @@ TEST(DetailLevels, SegmentsFollowTheSizeOnScreen) {
     float pixelRadius;
     int segments;  // 0: as authored
   };
-  for (const Case& c : {Case{"Torus", 0, 4, 8}, Case{"Torus", 0, 0.2f, 8}, Case{"Torus", 0, 12, 12},
-                        Case{"Torus", 0, 30, 20}, Case{"Torus", 0, 60, 28}, Case{"Torus", 0, 200, 0},
-                        Case{"Sphere", 0, 30, 20}, Case{"Sphere", 0, 60, 0}, Case{"Sphere", 12, 30, 0},
-                        Case{"Sphere", 40, 30, 20}, Case{"Cylinder", 0, 1, 8}, Case{"Box", 0, 1, 0},
+  for (const Case& c : {Case{"Torus", 0, 4, 8}, Case{"Torus", 0, 0.2f, 8}, Case{"Torus", 0, 12, 8},
+                        Case{"Torus", 0, 30, 16}, Case{"Torus", 0, 60, 20}, Case{"Torus", 0, 200, 0},
+                        Case{"Sphere", 0, 30, 16}, Case{"Sphere", 0, 60, 20}, Case{"Sphere", 0, 100, 0},
+                        Case{"Sphere", 12, 30, 0}, Case{"Sphere", 40, 30, 16}, Case{"Cylinder", 0, 1, 8},
+                        Case{"Box", 0, 1, 0},
                         Case{"Plane", 0, 1, 0}, Case{"Sphere", 0, 0, 0}}) {
     EXPECT_EQ(DetailSegments(c.primitive, c.authored, c.pixelRadius), c.segments)
         << c.primitive << " segments " << c.authored << " at " << c.pixelRadius << " px";
