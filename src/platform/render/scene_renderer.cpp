@@ -113,10 +113,14 @@ void SceneRenderer::Render(const Camera& camera, FrameTarget& target) {
     target.Bind(target.width(), target.height());
   }
 
+  // Under a sky every pixel the surfaces leave is the sky's, so only the depth is
+  // cleared: on software GL a clear costs like a full-screen pass.
+  auto sky = RenderSettings::skybox();
+  const bool drawSky = camera.clearFlags == CameraClear::Skybox && sky;
   const Color& bg = camera.backgroundColor;
   glClearColor(bg.r, bg.g, bg.b, 1);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(drawSky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   lighting_.viewProjection = viewProjection;
   lighting_.lightViewProjection = lightViewProjection;
@@ -139,8 +143,7 @@ void SceneRenderer::Render(const Camera& camera, FrameTarget& target) {
             [](const Draw& a, const Draw& b) { return a.depth - a.bounds.radius < b.depth - b.bounds.radius; });
   Surfaces(opaque_);
   // After the opaque surfaces, at the far plane: it shades only the pixels they left.
-  auto sky = RenderSettings::skybox();
-  if (camera.clearFlags == CameraClear::Skybox && sky) {
+  if (drawSky) {
     sky_.Draw(camera, aspect, *sky, textures_);
     inUse_ = nullptr;
   }
