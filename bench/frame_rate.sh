@@ -4,8 +4,8 @@
 # LP_NUM_THREADS=2). The first 3 seconds are left out: loading, and the level's first
 # frame (about 2.1 s in), which builds its shaders and bakes the sky. Reports frames per
 # second from the frame intervals, and the median and p99 of the intervals and of each
-# frame's work (input to presented, before the pacing sleep). CPUS picks the two CPUs
-# (default 0,1).
+# frame's work (input to the frame handed to the screen; its drawing may still run).
+# CPUS picks the two CPUs (default 0,1).
 # Usage: [CPUS=2,3] bench/frame_rate.sh build/bin/rollingball [seconds]
 set -euo pipefail
 game="$(realpath "$1")"; seconds="${2:-12}"

@@ -13,7 +13,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev libasio-dev libzip-dev
   libstb-dev libcli11-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth sqlite3
+  xvfb xauth x11-apps sqlite3
 )
 
 missing=()

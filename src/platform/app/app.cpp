@@ -151,7 +151,11 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
     if (o.frames && frames >= *o.frames) return kExitDone;
     if (o.seconds && Time::unscaledTime() >= *o.seconds) return kExitDone;
     if (!o.headless && !o.dt) {
-      std::this_thread::sleep_until(pacer.Next(frameStart, std::chrono::steady_clock::now(), Time::targetFrameRate()));
+      const auto due = pacer.Next(frameStart, std::chrono::steady_clock::now(), Time::targetFrameRate());
+      s.display->ShowBy(due);
+      std::this_thread::sleep_until(due);
+    } else {
+      s.display->ShowBy(std::chrono::steady_clock::now());
     }
   }
 }

@@ -2,6 +2,7 @@
 // or nothing at all. The renderer provides the real ones.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,13 @@ class Display {
   virtual bool minimized() const { return false; }
   // Blocks until something happens (used while minimised).
   virtual void WaitForEvents() {}
+  // Hands the frame just drawn over to the screen. A window only starts it here: see
+  // ShowBy.
   virtual void Present() {}
+  // Shows the handed-over frame once it is drawn, waiting for that until `due` (when the
+  // next frame is due). A frame still being drawn then is shown when the next frame first
+  // draws into the window, so that the next frame's update overlaps its drawing.
+  virtual void ShowBy(std::chrono::steady_clock::time_point /*due*/) {}
   // Writes the last frame as PNG; false when it cannot.
   virtual bool Screenshot(const std::string& file) = 0;
 };

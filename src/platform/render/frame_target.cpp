@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace rb::render {
 
@@ -16,6 +17,7 @@ void FrameTarget::Release() {
 }
 
 void FrameTarget::Bind(int width, int height) {
+  if (beforeNextBind_) std::exchange(beforeNextBind_, nullptr)();
   if (kind_ == Kind::Window) {
     width_ = width;
     height_ = height;

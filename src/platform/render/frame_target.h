@@ -6,6 +6,8 @@
 
 #include <epoxy/gl.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace rb::render {
@@ -20,6 +22,9 @@ class FrameTarget {
 
   // Binds it for drawing, (re)made at this size first when needed.
   void Bind(int width, int height);
+  // Runs `action` once, at the start of the next Bind (the window shows its last frame
+  // there, just before the next one draws into its back buffer).
+  void BeforeNextBind(std::function<void()> action) { beforeNextBind_ = std::move(action); }
   // RGBA rows, the bottom row first (the offscreen kind).
   std::vector<unsigned char> Read() const;
   int width() const { return width_; }
@@ -29,6 +34,7 @@ class FrameTarget {
   void Release();
   Kind kind_;
   GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
+  std::function<void()> beforeNextBind_;
   int width_ = 0, height_ = 0;
 };
 

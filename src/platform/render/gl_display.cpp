@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/log.h"
@@ -77,6 +78,7 @@ GlDisplay::~GlDisplay() {
   if (g_current == this) g_current = nullptr;
   if (context_) {
     sdl::Lib().GL_MakeCurrent(window_, context_);
+    if (drawn_) glDeleteSync(drawn_);
     renderer_.reset();
     sdl::Lib().GL_DeleteContext(context_);
   }
@@ -114,7 +116,10 @@ bool GlDisplay::minimized() const {
   return kind_ == Kind::Window && (sdl::Lib().GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-void GlDisplay::WaitForEvents() { sdl::Lib().WaitEventTimeout(nullptr, 250); }
+void GlDisplay::WaitForEvents() {
+  ShowDrawnFrame();
+  sdl::Lib().WaitEventTimeout(nullptr, 250);
+}
 
 void GlDisplay::ToggleFullscreen() {
   const bool full = (sdl::Lib().GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -144,6 +149,24 @@ void GlDisplay::DrawInto(FrameTarget& target) {
 
 void GlDisplay::Present() {
   if (kind_ != Kind::Window) return;
+  ShowDrawnFrame();  // a frame not yet shown goes first
+  drawn_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  renderer_->window().BeforeNextBind([this] { ShowDrawnFrame(); });
+}
+
+void GlDisplay::ShowBy(std::chrono::steady_clock::time_point due) {
+  if (!drawn_) return;
+  const auto left = std::max(std::chrono::nanoseconds(0), due - std::chrono::steady_clock::now());
+  const GLenum status = glClientWaitSync(drawn_, 0, static_cast<GLuint64>(left.count()));
+  if (status == GL_ALREADY_SIGNALED || status == GL_CONDITION_SATISFIED) ShowDrawnFrame();
+}
+
+void GlDisplay::ShowDrawnFrame() {
+  if (!drawn_) return;
+  glDeleteSync(drawn_);
+  drawn_ = nullptr;
+  renderer_->window().BeforeNextBind(nullptr);
   sdl::Lib().GL_SwapWindow(window_);
 }
 

@@ -7,6 +7,11 @@
 // nothing else looks at it, and the world has not changed since the frame's render
 // stage. Pictures asked of the window are drawn again into an offscreen target, so
 // they never depend on what the window system keeps after a swap.
+//
+// A window frame is swapped in when it is drawn. On software GL the drawing runs on the
+// rasteriser's threads after the frame is handed over; when the next frame is already
+// due, the loop goes on with it (input, update, the shadow pass) and the swap waits for
+// its first drawing into the window, instead of idling the main thread meanwhile.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -31,7 +36,10 @@ class GlDisplay final : public Display {
   bool Poll(InputFrame& frame) override;
   bool minimized() const override;
   void WaitForEvents() override;
+  // The window's frame is handed to the rasteriser (flushed, with a fence) and swapped
+  // once drawn: by ShowBy, or when the next frame first binds the window.
   void Present() override;
+  void ShowBy(std::chrono::steady_clock::time_point due) override;
   bool Screenshot(const std::string& file) override;
 
   // The frame's render stage.
@@ -48,6 +56,8 @@ class GlDisplay final : public Display {
   GlDisplay(Kind kind, int width, int height) : kind_(kind), width_(width), height_(height) {}
   void ToggleFullscreen();
   void DrawInto(FrameTarget& target);
+  // Swaps the handed-over frame in, if there is one.
+  void ShowDrawnFrame();
 
   Kind kind_;
   int width_, height_;  // offscreen: the target's fixed size
@@ -57,6 +67,7 @@ class GlDisplay final : public Display {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<SdlInput> input_;  // goes before SDL's subsystems do
   bool stale_ = true;  // the world changed since the last Draw
+  GLsync drawn_ = nullptr;  // signalled when the handed-over frame is drawn; null: none
 };
 
 }  // namespace rb::render

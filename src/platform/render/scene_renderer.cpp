@@ -94,8 +94,8 @@ void SceneRenderer::Surfaces(const std::vector<Draw>& draws) {
   }
 }
 
-void SceneRenderer::Render(const Camera& camera, FrameTarget& target) {
-  const Vec2 size(target.width(), target.height());
+void SceneRenderer::Render(const Camera& camera, FrameTarget& target, int width, int height) {
+  const Vec2 size(width, height);
   const float aspect = size.y > 0 ? size.x / size.y : 1.0f;
   const Mat4 view = camera.ViewMatrix();
   const Mat4 projection = camera.ProjectionMatrix(aspect);
@@ -110,8 +110,8 @@ void SceneRenderer::Render(const Camera& camera, FrameTarget& target) {
     Vec3 centre = eye.position() + eye.forward() * (light->shadowDistance * kShadowLookAhead);
     lightViewProjection = ShadowMap::LightViewProjection(light->transform().forward(), centre, light->shadowDistance);
     ShadowPass(lightViewProjection);
-    target.Bind(target.width(), target.height());
   }
+  target.Bind(width, height);
 
   // Under a sky every pixel the surfaces leave is the sky's, so only the depth is
   // cleared: on software GL a clear costs like a full-screen pass.

@@ -27,8 +27,9 @@ class FrameTarget;
 class SceneRenderer {
  public:
   SceneRenderer(GlProgram& flat, TextureCache& textures);
-  // Draws into the target (bound at its size).
-  void Render(const Camera& camera, FrameTarget& target);
+  // Draws into the target at this size; binds it after the shadow pass, so that the
+  // window's last frame can still be drawing while that pass is handed over.
+  void Render(const Camera& camera, FrameTarget& target, int width, int height);
 
  private:
   struct Draw {
