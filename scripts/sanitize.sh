@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer in ./build-asan
 # and runs the whole suite there. Mesa's software GL driver leaks 128 bytes per context
-# and unloads itself before the leak check, so the tests that draw (pixel probes and
-# screenshots) run with leak detection off; everything else runs with it on.
+# and unloads itself before the leak check, so the tests that make a GL context (pixel
+# probes, screenshots, frame targets) run with leak detection off; everything else runs
+# with it on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ ! -f build-asan/build.ninja ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRB_SANITIZE=ON
 fi
 cmake --build build-asan -j "$(nproc)" --target rb_tests game_content
-drawing='Pixels|Screenshot'
+drawing='Pixels|Screenshot|FrameTarget'
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 900 -E "$drawing"
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 900 -R "$drawing"
