@@ -24,9 +24,13 @@ constexpr int kFewest = 8;
 
 }  // namespace
 
+bool HasDetailLevels(const std::string& primitive, int authored) {
+  return (authored > 0 ? authored : DefaultSegments(primitive)) > kFewest;
+}
+
 int DetailSegments(const std::string& primitive, int authored, float pixelRadius) {
   const int full = authored > 0 ? authored : DefaultSegments(primitive);
-  if (full <= kFewest || pixelRadius <= 0) return 0;
+  if (!HasDetailLevels(primitive, authored) || pixelRadius <= 0) return 0;
   // A chord of a circle of radius R over the angle 2 pi / n strays R (1 - cos(pi / n))
   // from the arc.
   float needed = kFewest;

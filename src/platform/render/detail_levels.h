@@ -20,6 +20,8 @@ namespace rb::render {
 // pixels on screen; 0 keeps the authored detail (flat shapes, or already coarse enough).
 // `authored` is the shape's `segments` field (0: the generator's default).
 int DetailSegments(const std::string& primitive, int authored, float pixelRadius);
+// Whether DetailSegments ever gives the shape fewer segments than authored.
+bool HasDetailLevels(const std::string& primitive, int authored);
 
 // The coarser copies of primitive meshes, made on first use and dropped with their
 // full-detail mesh.

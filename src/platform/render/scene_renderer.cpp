@@ -31,11 +31,16 @@ void SceneRenderer::Collect(const Mat4& view, const Mat4& viewProjection, float 
   opaque_.clear();
   transparent_.clear();
   const Frustum frustum(viewProjection);
+  batches_.BeginFrame();
   for (MeshRenderer* r : ComponentList<MeshRenderer>::Active()) {
     auto data = r->mesh();
     if (!data || data->triangles.empty()) continue;
-    const GpuMesh* mesh = &meshes_.Get(data);
     Mat4 model = r->transform().localToWorldMatrix();
+    if (!r->material.transparent && !HasDetailLevels(r->primitive, r->params.segments) &&
+        batches_.Offer(*r, data, model)) {
+      continue;
+    }
+    const GpuMesh* mesh = &meshes_.Get(data);
     Sphere bounds = Transformed(mesh->bounds(), model);
     float depth = -(view * Vec4(bounds.centre, 1)).z;
     bool visible = frustum.Touches(bounds);
@@ -45,6 +50,12 @@ void SceneRenderer::Collect(const Mat4& view, const Mat4& viewProjection, float 
       mesh = &meshes_.Get(details_.Get(*r, data, segments));
     }
     (r->material.transparent ? transparent_ : opaque_).push_back({r, mesh, model, bounds, depth, visible});
+  }
+  for (const StaticBatches::Batch* batch : batches_.EndFrame()) {
+    const GpuMesh* mesh = &meshes_.Get(batch->mesh);
+    const Sphere& bounds = mesh->bounds();  // the batch is in world space
+    const float depth = -(view * Vec4(bounds.centre, 1)).z;
+    opaque_.push_back({batch->look, mesh, Mat4(1.0f), bounds, depth, frustum.Touches(bounds)});
   }
 }
 

@@ -1,6 +1,7 @@
 // The 3D part of a frame, seen by one camera: shadow pass, opaque surfaces near to far
-// (round primitives in less detail the smaller they show), the sky where they left the
-// screen uncovered, transparent surfaces back to front, particles.
+// (round primitives in less detail the smaller they show, shapes standing still merged
+// into batches by look), the sky where they left the screen uncovered, transparent
+// surfaces back to front, particles.
 #pragma once
 
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/render/particle_renderer.h"
 #include "platform/render/shadow_map.h"
 #include "platform/render/sky_renderer.h"
+#include "platform/render/static_batches.h"
 #include "platform/render/texture_cache.h"
 
 namespace rb {
@@ -61,6 +63,7 @@ class SceneRenderer {
   SkyRenderer sky_;
   ParticleRenderer particles_;
   DetailMeshes details_;
+  StaticBatches batches_;
   GpuMeshCache meshes_;
   std::vector<Draw> opaque_, transparent_;
   bool shadowsOn_ = false;  // this frame has a shadow map

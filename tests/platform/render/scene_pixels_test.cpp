@@ -3,6 +3,7 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/static_batches.h"
 #include "platform/scene/scene_file.h"
 #include "render_fixture.h"
 
@@ -278,6 +279,60 @@ TEST_F(ScenePixels, OneSidedSurfaceFacingTheLightCastsAShadow) {
   Vec3 s = camera->WorldToScreenPoint({3, 0.05f, 8}, {kWidth, kHeight});
   Rgb shaded = Pixel(static_cast<int>(s.x), static_cast<int>(s.y));
   EXPECT_TRUE(Near(shaded, {51, 51, 51}, 6)) << shaded;
+}
+
+// Shapes that stand still are drawn merged into batches after a while: the picture is
+// the one drawn shape by shape (turned, mirrored and shadowed ones included), and a
+// batched shape that moves or goes away is drawn where it is now.
+class BatchPixels : public ScenePixels {
+ protected:
+  std::vector<Rgb> Picture() const {
+    std::vector<Rgb> all;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) all.push_back(Pixel(x, y));
+    }
+    return all;
+  }
+  // Draws until everything standing still is batched.
+  void DrawStill() {
+    for (int i = 0; i <= render::StaticBatches::kStillFrames; ++i) Draw();
+  }
+};
+
+TEST_F(BatchPixels, StillShapesLookTheSameBatched) {
+  AddSunAndCamera();
+  AddBox({0, 0, 8}, Color::White(), {20, 0.1f, 30});
+  AddBox({-1.5f, 0.5f, 5}, {1, 0, 0, 1})->transform().setEulerAngles({0, 30, 0});
+  AddBox({1.5f, 0.5f, 5}, {0, 0, 1, 1})->transform().setLocalScale({-1, 1, 2});
+  AddBox({0, 3, 9}, {0, 1, 0, 1});  // casts a shadow ahead
+  Draw();
+  const std::vector<Rgb> alone = Picture();
+  DrawStill();
+  const std::vector<Rgb> batched = Picture();
+  int differing = 0;
+  for (size_t i = 0; i < alone.size(); ++i) differing += Near(alone[i], batched[i], 8) ? 0 : 1;
+  // Positions moved on the CPU instead of in the shader may round an edge pixel apart.
+  EXPECT_LE(differing, 20) << "of " << alone.size() << " pixels";
+}
+
+TEST_F(BatchPixels, ABatchedShapeThatMovesOrGoesIsDrawnWhereItIs) {
+  Camera* camera = AddSunAndCamera();
+  AddBox({0, 0, 8}, Color::White(), {20, 0.1f, 30});
+  MeshRenderer* mover = AddBox({-2, 0.5f, 6}, {1, 0, 0, 1});
+  MeshRenderer* leaver = AddBox({2, 0.5f, 6}, {0, 0, 1, 1});
+  DrawStill();
+  auto at = [&](const Vec3& world) {
+    Vec3 s = camera->WorldToScreenPoint(world, {kWidth, kHeight});
+    return Pixel(static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  const Rgb ground = at({0, 0.05f, 6});
+  ASSERT_FALSE(Near(at({-2, 0.5f, 6}), ground, 8));
+  mover->transform().setPosition({-2, 0.5f, 9});
+  leaver->gameObject()->SetActive(false);
+  Draw();
+  EXPECT_TRUE(Near(at({-2, 0.05f, 6}), ground, 8)) << at({-2, 0.05f, 6});
+  EXPECT_FALSE(Near(at({-2, 0.5f, 9}), ground, 8)) << "the moved box shows at its new place";
+  EXPECT_TRUE(Near(at({2, 0.05f, 6}), ground, 8)) << "the inactive box is gone: " << at({2, 0.05f, 6});
 }
 
 TEST_F(ScenePixels, ParticlesShowWhileTheyLive) {
