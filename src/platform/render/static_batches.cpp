@@ -7,39 +7,10 @@
 
 namespace rb::render {
 
-mesh::MeshData MergeInWorld(const std::vector<BatchMember>& members) {
-  mesh::MeshData merged;
-  for (const BatchMember& m : members) {
-    const mesh::MeshData& part = *m.mesh;
-    const int first = static_cast<int>(merged.vertices.size());
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m.model)));
-    for (size_t i = 0; i < part.vertices.size(); ++i) {
-      merged.vertices.push_back(Vec3(m.model * Vec4(part.vertices[i], 1)));
-      const Vec3 n = i < part.normals.size() ? part.normals[i] : math::kUp;
-      merged.normals.push_back(math::SafeNormalize(normalMatrix * n));
-      merged.uvs.push_back(i < part.uvs.size() ? part.uvs[i] : Vec2(0));
-    }
-    // A mirroring matrix turns the winding around; the batch is drawn unmirrored.
-    const bool mirrored = glm::determinant(glm::mat3(m.model)) < 0;
-    for (size_t t = 0; t + 2 < part.triangles.size(); t += 3) {
-      const int a = part.triangles[t], b = part.triangles[t + 1], c = part.triangles[t + 2];
-      merged.triangles.insert(merged.triangles.end(),
-                              {first + a, first + (mirrored ? c : b), first + (mirrored ? b : c)});
-    }
-  }
-  return merged;
-}
-
 StaticBatches::Key StaticBatches::KeyOf(const MeshRenderer& renderer, const Mat4& model) {
-  const Material& m = renderer.material;
   const Vec3 at(model[3]);
   auto cell = [](float v) { return static_cast<int>(std::floor(v / kCellSize)); };
-  return Key{m.texture,
-             {m.color.r, m.color.g, m.color.b, m.color.a, m.emission.r, m.emission.g, m.emission.b},
-             m.twoSided,
-             renderer.castShadows,
-             renderer.receiveShadows,
-             {cell(at.x), cell(at.y), cell(at.z)}};
+  return Key{BatchLook::Of(renderer), {cell(at.x), cell(at.y), cell(at.z)}};
 }
 
 void StaticBatches::BeginFrame() {

@@ -12,28 +12,13 @@
 #include <compare>
 #include <map>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/material.h"
+#include "platform/render/batch_mesh.h"
 #include "platform/render/mesh_data.h"
 
-namespace rb {
-class MeshRenderer;
-}
-
 namespace rb::render {
-
-// The world-space mesh of the members' meshes: positions and normals moved by each
-// member's model matrix, the winding kept facing out when a matrix mirrors.
-struct BatchMember {
-  const MeshRenderer* renderer;
-  const mesh::MeshData* mesh;
-  Mat4 model;
-  bool operator==(const BatchMember&) const = default;
-};
-mesh::MeshData MergeInWorld(const std::vector<BatchMember>& members);
 
 class StaticBatches {
  public:
@@ -66,11 +51,9 @@ class StaticBatches {
     int stillFrames = 0;
     long long seenFrame = 0;
   };
-  // What must match for renderers to share a batch: the look, the shadow flags, the cell.
+  // Renderers share a batch when they look alike and stand in the same cell.
   struct Key {
-    std::string texture;
-    std::array<float, 7> colours;  // colour RGBA, emission RGB
-    bool twoSided, castShadows, receiveShadows;
+    BatchLook look;
     std::array<int, 3> cell;
     auto operator<=>(const Key&) const = default;
   };
