@@ -15,6 +15,8 @@ namespace rb::render {
 class GpuMesh {
  public:
   explicit GpuMesh(const mesh::MeshData& data);
+  // New contents in the same buffers (a batch merged anew every frame).
+  void Replace(const mesh::MeshData& data);
   ~GpuMesh();
   GpuMesh(const GpuMesh&) = delete;
   GpuMesh& operator=(const GpuMesh&) = delete;

@@ -27,35 +27,50 @@ SceneRenderer::SceneRenderer(GlProgram& flat, TextureCache& textures)
       depth_(shaders::kDepthVertex, shaders::kDepthFragment, "shadow depth"),
       particles_(flat, textures) {}
 
-void SceneRenderer::Collect(const Mat4& view, const Mat4& viewProjection, float pixelsAtOneMetre) {
+void SceneRenderer::Collect(const Mat4& view, const Mat4& viewProjection, float pixelsAtOneMetre,
+                            const Frustum* light) {
   opaque_.clear();
   transparent_.clear();
   const Frustum frustum(viewProjection);
   batches_.BeginFrame();
+  moving_.BeginFrame();
   for (MeshRenderer* r : ComponentList<MeshRenderer>::Active()) {
     auto data = r->mesh();
     if (!data || data->triangles.empty()) continue;
     Mat4 model = r->transform().localToWorldMatrix();
-    if (!r->material.transparent && !HasDetailLevels(r->primitive, r->params.segments) &&
-        batches_.Offer(*r, data, model)) {
-      continue;
-    }
+    const bool opaque = !r->material.transparent;
+    if (opaque && !HasDetailLevels(r->primitive, r->params.segments) && batches_.Offer(*r, data, model)) continue;
     const GpuMesh* mesh = &meshes_.Get(data);
     Sphere bounds = Transformed(mesh->bounds(), model);
     float depth = -(view * Vec4(bounds.centre, 1)).z;
     bool visible = frustum.Touches(bounds);
-    if (r->material.transparent && !visible) continue;  // transparent surfaces cast no shadow
+    if (!opaque && !visible) continue;  // transparent surfaces cast no shadow
     const float pixelRadius = depth > bounds.radius ? bounds.radius * pixelsAtOneMetre / depth : 0;
+    auto shown = data;
     if (int segments = DetailSegments(r->primitive, r->params.segments, pixelRadius)) {
-      mesh = &meshes_.Get(details_.Get(*r, data, segments));
+      shown = details_.Get(*r, data, segments);
+      mesh = &meshes_.Get(shown);
     }
-    (r->material.transparent ? transparent_ : opaque_).push_back({r, mesh, model, bounds, depth, visible});
+    // Small moving shapes go into this frame's batch of their look, if they show at all.
+    const bool shadowed = r->castShadows && light && light->Touches(bounds);
+    if (opaque && (visible || shadowed) && moving_.Offer(*r, *shown, model)) continue;
+    (opaque ? opaque_ : transparent_).push_back({r, mesh, model, bounds, depth, visible});
   }
-  for (const StaticBatches::Batch* batch : batches_.EndFrame()) {
-    const GpuMesh* mesh = &meshes_.Get(batch->mesh);
-    const Sphere& bounds = mesh->bounds();  // the batch is in world space
+  auto addBatch = [&](const MeshRenderer* look, const GpuMesh* mesh) {
+    const Sphere& bounds = mesh->bounds();  // batches are in world space
     const float depth = -(view * Vec4(bounds.centre, 1)).z;
-    opaque_.push_back({batch->look, mesh, Mat4(1.0f), bounds, depth, frustum.Touches(bounds)});
+    opaque_.push_back({look, mesh, Mat4(1.0f), bounds, depth, frustum.Touches(bounds)});
+  };
+  for (const StaticBatches::Batch* batch : batches_.EndFrame()) addBatch(batch->look, &meshes_.Get(batch->mesh));
+  auto moving = moving_.EndFrame();
+  std::erase_if(movingMeshes_, [&](const auto& entry) {
+    return std::none_of(moving.begin(), moving.end(), [&](const auto& m) { return *m.first == entry.first; });
+  });
+  for (const auto& [look, batch] : moving) {
+    auto& mesh = movingMeshes_[*look];
+    if (mesh) mesh->Replace(batch->mesh);
+    else mesh = std::make_unique<GpuMesh>(batch->mesh);
+    addBatch(batch->look, mesh.get());
   }
 }
 
@@ -111,17 +126,18 @@ void SceneRenderer::Render(const Camera& camera, FrameTarget& target, int width,
   const Mat4 view = camera.ViewMatrix();
   const Mat4 projection = camera.ProjectionMatrix(aspect);
   const Mat4 viewProjection = projection * view;
-  Collect(view, viewProjection, projection[1][1] * size.y / 2);
-
   const Light* light = Light::main();
-  shadowsOn_ = light && light->shadows && light->shadowStrength > 0 && !opaque_.empty();
   Mat4 lightViewProjection(1.0f);
-  if (shadowsOn_) {
+  const bool lightCastsShadows = light && light->shadows && light->shadowStrength > 0;
+  if (lightCastsShadows) {
     const Transform& eye = camera.transform();
     Vec3 centre = eye.position() + eye.forward() * (light->shadowDistance * kShadowLookAhead);
     lightViewProjection = ShadowMap::LightViewProjection(light->transform().forward(), centre, light->shadowDistance);
-    ShadowPass(lightViewProjection);
   }
+  const Frustum lightFrustum(lightViewProjection);
+  Collect(view, viewProjection, projection[1][1] * size.y / 2, lightCastsShadows ? &lightFrustum : nullptr);
+  shadowsOn_ = lightCastsShadows && !opaque_.empty();
+  if (shadowsOn_) ShadowPass(lightViewProjection);
   target.Bind(width, height);
 
   // Under a sky every pixel the surfaces leave is the sky's, so only the depth is

@@ -1,15 +1,18 @@
 // The 3D part of a frame, seen by one camera: shadow pass, opaque surfaces near to far
-// (round primitives in less detail the smaller they show, shapes standing still merged
-// into batches by look), the sky where they left the screen uncovered, transparent
-// surfaces back to front, particles.
+// (round primitives in less detail the smaller they show; shapes standing still, and
+// small moving ones, merged into batches by look), the sky where they left the screen
+// uncovered, transparent surfaces back to front, particles.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/render/detail_levels.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_mesh.h"
 #include "platform/render/lit_programs.h"
+#include "platform/render/moving_batches.h"
 #include "platform/render/particle_renderer.h"
 #include "platform/render/shadow_map.h"
 #include "platform/render/sky_renderer.h"
@@ -42,8 +45,9 @@ class SceneRenderer {
     float depth;    // distance along the view, for sorting
     bool visible;   // inside the camera's view; the others may still cast shadows
   };
-  // `pixelsAtOneMetre`: screen pixels per metre at one metre in front of the camera.
-  void Collect(const Mat4& view, const Mat4& viewProjection, float pixelsAtOneMetre);
+  // `pixelsAtOneMetre`: screen pixels per metre at one metre in front of the camera;
+  // `light`: the shadow map's view, null without shadows.
+  void Collect(const Mat4& view, const Mat4& viewProjection, float pixelsAtOneMetre, const Frustum* light);
   void ShadowPass(const Mat4& lightViewProjection);
   void Surfaces(const std::vector<Draw>& draws);
   // Switches to a lit program, giving it this frame's camera and light.
@@ -64,6 +68,8 @@ class SceneRenderer {
   ParticleRenderer particles_;
   DetailMeshes details_;
   StaticBatches batches_;
+  MovingBatches moving_;
+  std::map<BatchLook, std::unique_ptr<GpuMesh>> movingMeshes_;  // the moving batches' buffers
   GpuMeshCache meshes_;
   std::vector<Draw> opaque_, transparent_;
   bool shadowsOn_ = false;  // this frame has a shadow map

@@ -282,8 +282,9 @@ TEST_F(ScenePixels, OneSidedSurfaceFacingTheLightCastsAShadow) {
 }
 
 // Shapes that stand still are drawn merged into batches after a while: the picture is
-// the one drawn shape by shape (turned, mirrored and shadowed ones included), and a
-// batched shape that moves or goes away is drawn where it is now.
+// the one of the first frame, when the small shapes went into that frame's batches of
+// moving shapes (turned, mirrored and shadowed ones included), and a batched shape that
+// moves or goes away is drawn where it is now.
 class BatchPixels : public ScenePixels {
  protected:
   std::vector<Rgb> Picture() const {
