@@ -56,12 +56,16 @@ void SceneRenderer::Collect(const Mat4& view, const Mat4& viewProjection, float 
     if (opaque && (visible || shadowed) && moving_.Offer(*r, *shown, model)) continue;
     (opaque ? opaque_ : transparent_).push_back({r, mesh, model, bounds, depth, visible});
   }
-  auto addBatch = [&](const MeshRenderer* look, const GpuMesh* mesh) {
+  AddBatches(view, frustum);
+}
+
+void SceneRenderer::AddBatches(const Mat4& view, const Frustum& frustum) {
+  auto add = [&](const MeshRenderer* look, const GpuMesh* mesh) {
     const Sphere& bounds = mesh->bounds();  // batches are in world space
     const float depth = -(view * Vec4(bounds.centre, 1)).z;
     opaque_.push_back({look, mesh, Mat4(1.0f), bounds, depth, frustum.Touches(bounds)});
   };
-  for (const StaticBatches::Batch* batch : batches_.EndFrame()) addBatch(batch->look, &meshes_.Get(batch->mesh));
+  for (const StaticBatches::Batch* batch : batches_.EndFrame()) add(batch->look, &meshes_.Get(batch->mesh));
   auto moving = moving_.EndFrame();
   std::erase_if(movingMeshes_, [&](const auto& entry) {
     return std::none_of(moving.begin(), moving.end(), [&](const auto& m) { return *m.first == entry.first; });
@@ -70,7 +74,7 @@ void SceneRenderer::Collect(const Mat4& view, const Mat4& viewProjection, float 
     auto& mesh = movingMeshes_[*look];
     if (mesh) mesh->Replace(batch->mesh);
     else mesh = std::make_unique<GpuMesh>(batch->mesh);
-    addBatch(batch->look, mesh.get());
+    add(batch->look, mesh.get());
   }
 }
 

@@ -48,6 +48,8 @@ class SceneRenderer {
   // `pixelsAtOneMetre`: screen pixels per metre at one metre in front of the camera;
   // `light`: the shadow map's view, null without shadows.
   void Collect(const Mat4& view, const Mat4& viewProjection, float pixelsAtOneMetre, const Frustum* light);
+  // The frame's static and moving batches, as opaque draws (their buffers made or filled).
+  void AddBatches(const Mat4& view, const Frustum& frustum);
   void ShadowPass(const Mat4& lightViewProjection);
   void Surfaces(const std::vector<Draw>& draws);
   // Switches to a lit program, giving it this frame's camera and light.
