@@ -51,19 +51,20 @@ void SceneRenderer::Collect(const Mat4& view, const Mat4& viewProjection, float 
       shown = details_.Get(*r, data, segments);
       mesh = &meshes_.Get(shown);
     }
+    const bool inLight = light && light->Touches(bounds);
     // Small moving shapes go into this frame's batch of their look, if they show at all.
-    const bool shadowed = r->castShadows && light && light->Touches(bounds);
-    if (opaque && (visible || shadowed) && moving_.Offer(*r, *shown, model)) continue;
-    (opaque ? opaque_ : transparent_).push_back({r, mesh, model, bounds, depth, visible});
+    if (opaque && (visible || (inLight && r->castShadows)) && moving_.Offer(*r, *shown, model)) continue;
+    (opaque ? opaque_ : transparent_).push_back({r, mesh, model, bounds, depth, visible, inLight});
   }
-  AddBatches(view, frustum);
+  AddBatches(view, frustum, light);
 }
 
-void SceneRenderer::AddBatches(const Mat4& view, const Frustum& frustum) {
+void SceneRenderer::AddBatches(const Mat4& view, const Frustum& frustum, const Frustum* light) {
   auto add = [&](const MeshRenderer* look, const GpuMesh* mesh) {
     const Sphere& bounds = mesh->bounds();  // batches are in world space
     const float depth = -(view * Vec4(bounds.centre, 1)).z;
-    opaque_.push_back({look, mesh, Mat4(1.0f), bounds, depth, frustum.Touches(bounds)});
+    const bool inLight = light && light->Touches(bounds);
+    opaque_.push_back({look, mesh, Mat4(1.0f), bounds, depth, frustum.Touches(bounds), inLight});
   };
   for (const StaticBatches::Batch* batch : batches_.EndFrame()) add(batch->look, &meshes_.Get(batch->mesh));
   auto moving = moving_.EndFrame();
@@ -87,9 +88,8 @@ void SceneRenderer::ShadowPass(const Mat4& lightViewProjection) {
   // Pushes the stored depth back a little against self-shadowing stripes.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 4);
-  const Frustum light(lightViewProjection);
   for (const Draw& d : opaque_) {
-    if (!d.renderer->castShadows || !light.Touches(d.bounds)) continue;
+    if (!d.renderer->castShadows || !d.inLight) continue;
     // Faces turned away from the light are hidden behind the ones facing it (or, on a
     // one-sided surface, not there), so only these are drawn, as in the camera's view.
     // The light's view is not mirrored like the camera's, so the winding is the other way.
@@ -108,7 +108,7 @@ void SceneRenderer::Surfaces(const std::vector<Draw>& draws) {
     const Material& m = d.renderer->material;
     const GpuTexture* picture = m.texture.empty() ? nullptr : textures_.Get(m.texture, TextureUse::Surface);
     const unsigned features = (picture ? kLitTextured : 0u) | (m.twoSided ? kLitTwoSided : 0u) |
-                              (shadowsOn_ && d.renderer->receiveShadows ? kLitShadowed : 0u);
+                              (shadowsOn_ && d.renderer->receiveShadows && d.inLight ? kLitShadowed : 0u);
     GlProgram& lit = lit_.Get(features);
     if (&lit != inUse_) UseLit(lit);
     lit.Set("uModel", d.model);

@@ -44,12 +44,16 @@ class SceneRenderer {
     Sphere bounds;  // in the world
     float depth;    // distance along the view, for sorting
     bool visible;   // inside the camera's view; the others may still cast shadows
+    // Touches the shadow map's view. Whatever lies wholly outside it is lit (the map's
+    // border and far plane say so), so it casts nothing there and needs no lookup.
+    bool inLight;
   };
   // `pixelsAtOneMetre`: screen pixels per metre at one metre in front of the camera;
   // `light`: the shadow map's view, null without shadows.
   void Collect(const Mat4& view, const Mat4& viewProjection, float pixelsAtOneMetre, const Frustum* light);
   // The frame's static and moving batches, as opaque draws (their buffers made or filled).
-  void AddBatches(const Mat4& view, const Frustum& frustum);
+  void AddBatches(const Mat4& view, const Frustum& frustum, const Frustum* light);
+  // Draws the opaque surfaces that cast shadows and touch the light's view.
   void ShadowPass(const Mat4& lightViewProjection);
   void Surfaces(const std::vector<Draw>& draws);
   // Switches to a lit program, giving it this frame's camera and light.
