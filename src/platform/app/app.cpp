@@ -75,8 +75,8 @@ std::string LanguageFromLocale(std::string locale) {
   return "Unknown";
 }
 
-// How long each frame took: from the previous frame's start and from its own start to
-// the end of its presentation (before the pacing sleep).
+// How long each frame took: from the previous frame's start, and from its own start until
+// it was handed to the display (the window may still be drawing it; before the pacing sleep).
 struct FrameTime {
   float intervalMs, workMs;
 };

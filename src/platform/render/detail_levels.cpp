@@ -22,15 +22,17 @@ constexpr float kMaxErrorPixels = 1.0f;
 constexpr int kStep = 4;  // levels come in steps of four segments, so few copies exist
 constexpr int kFewest = 8;
 
-}  // namespace
-
-bool HasDetailLevels(const std::string& primitive, int authored) {
-  return (authored > 0 ? authored : DefaultSegments(primitive)) > kFewest;
+int FullSegments(const std::string& primitive, int authored) {
+  return authored > 0 ? authored : DefaultSegments(primitive);
 }
 
+}  // namespace
+
+bool HasDetailLevels(const std::string& primitive, int authored) { return FullSegments(primitive, authored) > kFewest; }
+
 int DetailSegments(const std::string& primitive, int authored, float pixelRadius) {
-  const int full = authored > 0 ? authored : DefaultSegments(primitive);
-  if (!HasDetailLevels(primitive, authored) || pixelRadius <= 0) return 0;
+  const int full = FullSegments(primitive, authored);
+  if (full <= kFewest || pixelRadius <= 0) return 0;
   // A chord of a circle of radius R over the angle 2 pi / n strays R (1 - cos(pi / n))
   // from the arc.
   float needed = kFewest;
