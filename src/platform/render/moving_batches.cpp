@@ -3,27 +3,37 @@
 namespace rb::render {
 
 void MovingBatches::BeginFrame() {
-  for (auto& [look, batch] : batches_) {
-    batch.look = nullptr;
-    batch.mesh.vertices.clear();
-    batch.mesh.normals.clear();
-    batch.mesh.uvs.clear();
-    batch.mesh.triangles.clear();
+  for (auto& [look, entry] : batches_) {
+    entry.batch.look = nullptr;
+    entry.previous.swap(entry.members);
+    entry.members.clear();
   }
 }
 
-bool MovingBatches::Offer(const MeshRenderer& renderer, const mesh::MeshData& mesh, const Mat4& model) {
-  if (mesh.vertices.size() > kMaxVertices) return false;
-  Batch& batch = batches_[BatchLook::Of(renderer)];
-  if (!batch.look) batch.look = &renderer;
-  AppendInWorld(batch.mesh, mesh, model);
+bool MovingBatches::Offer(const MeshRenderer& renderer, const std::shared_ptr<const mesh::MeshData>& mesh,
+                          const Mat4& model) {
+  if (mesh->vertices.size() > kMaxVertices) return false;
+  Entry& entry = batches_[BatchLook::Of(renderer)];
+  if (!entry.batch.look) entry.batch.look = &renderer;
+  entry.members.push_back({mesh, model});
   return true;
 }
 
 std::vector<std::pair<const BatchLook*, const MovingBatches::Batch*>> MovingBatches::EndFrame() {
-  std::erase_if(batches_, [](const auto& entry) { return !entry.second.look; });
+  std::erase_if(batches_, [](const auto& entry) { return !entry.second.batch.look; });
   std::vector<std::pair<const BatchLook*, const Batch*>> out;
-  for (const auto& [look, batch] : batches_) out.emplace_back(&look, &batch);
+  for (auto& [look, entry] : batches_) {
+    Batch& batch = entry.batch;
+    batch.changed = entry.members != entry.previous;
+    if (batch.changed) {
+      batch.mesh.vertices.clear();
+      batch.mesh.normals.clear();
+      batch.mesh.uvs.clear();
+      batch.mesh.triangles.clear();
+      for (const Member& m : entry.members) AppendInWorld(batch.mesh, *m.mesh, m.model);
+    }
+    out.emplace_back(&look, &batch);
+  }
   return out;
 }
 

@@ -1,11 +1,15 @@
 // Small shapes that move, drawn together: a level's coins spin all the time, so they never
 // stand still long enough for a static batch, yet each coin is two draws of a hundred
-// triangles or so. Every frame the small moving meshes of one look are merged in world
-// space: moving a few thousand vertices on the CPU costs less than the draws it saves.
+// triangles or so. Every frame the small moving meshes of one look are gathered, and merged
+// in world space when any of them moved or changed: moving a few thousand vertices on the
+// CPU costs less than the draws it saves. A look whose shapes all kept their place (still
+// decor with detail levels, which static batches leave out) keeps last frame's mesh, so
+// neither the merge nor the upload is done again.
 // No GL here: the scene renderer uploads each look's mesh into buffers it keeps.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/render/batch_mesh.h"
@@ -20,17 +24,27 @@ class MovingBatches {
   struct Batch {
     const MeshRenderer* look = nullptr;  // a member, for the material and shadow flags
     mesh::MeshData mesh;
+    bool changed = true;  // merged anew this frame; otherwise the same as the last frame's
   };
 
   void BeginFrame();
   // Takes a small mesh drawn this frame into the batch of its look; false when the mesh
   // is too big (the caller draws it alone).
-  bool Offer(const MeshRenderer& renderer, const mesh::MeshData& mesh, const Mat4& model);
+  bool Offer(const MeshRenderer& renderer, const std::shared_ptr<const mesh::MeshData>& mesh, const Mat4& model);
   // This frame's batches, one per look offered.
   std::vector<std::pair<const BatchLook*, const Batch*>> EndFrame();
 
  private:
-  std::map<BatchLook, Batch> batches_;  // kept between frames for their arrays' room
+  struct Member {
+    std::shared_ptr<const mesh::MeshData> mesh;  // held, so that its address is not reused
+    Mat4 model;
+    bool operator==(const Member&) const = default;
+  };
+  struct Entry {
+    Batch batch;
+    std::vector<Member> members, previous;  // this frame's and the last frame's
+  };
+  std::map<BatchLook, Entry> batches_;  // kept between frames for their arrays' room
 };
 
 }  // namespace rb::render

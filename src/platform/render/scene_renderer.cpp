@@ -53,7 +53,7 @@ void SceneRenderer::Collect(const Mat4& view, const Mat4& viewProjection, float 
     }
     const bool inLight = light && light->Touches(bounds);
     // Small moving shapes go into this frame's batch of their look, if they show at all.
-    if (opaque && (visible || (inLight && r->castShadows)) && moving_.Offer(*r, *shown, model)) continue;
+    if (opaque && (visible || (inLight && r->castShadows)) && moving_.Offer(*r, shown, model)) continue;
     (opaque ? opaque_ : transparent_).push_back({r, mesh, model, bounds, depth, visible, inLight});
   }
   AddBatches(view, frustum, light);
@@ -73,8 +73,8 @@ void SceneRenderer::AddBatches(const Mat4& view, const Frustum& frustum, const F
   });
   for (const auto& [look, batch] : moving) {
     auto& mesh = movingMeshes_[*look];
-    if (mesh) mesh->Replace(batch->mesh);
-    else mesh = std::make_unique<GpuMesh>(batch->mesh);
+    if (!mesh) mesh = std::make_unique<GpuMesh>(batch->mesh);
+    else if (batch->changed) mesh->Replace(batch->mesh);
     add(batch->look, mesh.get());
   }
 }
