@@ -4,6 +4,7 @@
 
 #include <array>
 #include <compare>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ struct BatchLook {
 
 struct BatchMember {
   const MeshRenderer* renderer;
-  const mesh::MeshData* mesh;
+  // Held, so that a member's mesh keeps its address: a new mesh at a freed one's address
+  // would otherwise pass for the member unchanged.
+  std::shared_ptr<const mesh::MeshData> mesh;
   Mat4 model;
   bool operator==(const BatchMember&) const = default;
 };

@@ -15,7 +15,7 @@ bool MovingBatches::Offer(const MeshRenderer& renderer, const std::shared_ptr<co
   if (mesh->vertices.size() > kMaxVertices) return false;
   Entry& entry = batches_[BatchLook::Of(renderer)];
   if (!entry.batch.look) entry.batch.look = &renderer;
-  entry.members.push_back({mesh, model});
+  entry.members.push_back({&renderer, mesh, model});
   return true;
 }
 
@@ -25,13 +25,7 @@ std::vector<std::pair<const BatchLook*, const MovingBatches::Batch*>> MovingBatc
   for (auto& [look, entry] : batches_) {
     Batch& batch = entry.batch;
     batch.changed = entry.members != entry.previous;
-    if (batch.changed) {
-      batch.mesh.vertices.clear();
-      batch.mesh.normals.clear();
-      batch.mesh.uvs.clear();
-      batch.mesh.triangles.clear();
-      for (const Member& m : entry.members) AppendInWorld(batch.mesh, *m.mesh, m.model);
-    }
+    if (batch.changed) batch.mesh = MergeInWorld(entry.members);
     out.emplace_back(&look, &batch);
   }
   return out;

@@ -35,16 +35,11 @@ class MovingBatches {
   std::vector<std::pair<const BatchLook*, const Batch*>> EndFrame();
 
  private:
-  struct Member {
-    std::shared_ptr<const mesh::MeshData> mesh;  // held, so that its address is not reused
-    Mat4 model;
-    bool operator==(const Member&) const = default;
-  };
   struct Entry {
     Batch batch;
-    std::vector<Member> members, previous;  // this frame's and the last frame's
+    std::vector<BatchMember> members, previous;  // this frame's and the last frame's
   };
-  std::map<BatchLook, Entry> batches_;  // kept between frames for their arrays' room
+  std::map<BatchLook, Entry> batches_;
 };
 
 }  // namespace rb::render

@@ -30,7 +30,7 @@ bool StaticBatches::Offer(const MeshRenderer& renderer, const std::shared_ptr<co
   }
   t.seenFrame = frame_;
   if (t.stillFrames < kStillFrames) return false;
-  offered_[KeyOf(renderer, model)].push_back({&renderer, mesh.get(), model});
+  offered_[KeyOf(renderer, model)].push_back({&renderer, mesh, model});
   return true;
 }
 

@@ -10,10 +10,11 @@ namespace rb::render {
 namespace {
 
 TEST(StaticBatches, MergedMeshIsInWorldSpaceAndFacesOutEvenWhenMirrored) {
-  const mesh::MeshData box = mesh::Box({1, 2, 3});
+  const auto shared = std::make_shared<const mesh::MeshData>(mesh::Box({1, 2, 3}));
+  const mesh::MeshData& box = *shared;
   const Mat4 moved = glm::translate(Mat4(1.0f), Vec3(5, 0, 0));
   const Mat4 mirrored = glm::rotate(glm::scale(Mat4(1.0f), Vec3(-1, 1, 2)), 0.5f, Vec3(0, 1, 0));
-  const mesh::MeshData merged = MergeInWorld({{nullptr, &box, moved}, {nullptr, &box, mirrored}});
+  const mesh::MeshData merged = MergeInWorld({{nullptr, shared, moved}, {nullptr, shared, mirrored}});
   ASSERT_EQ(merged.vertices.size(), 2 * box.vertices.size());
   ASSERT_EQ(merged.triangleCount(), 2 * box.triangleCount());
   EXPECT_EQ(merged.vertices[0], box.vertices[0] + Vec3(5, 0, 0));
