@@ -16,9 +16,10 @@ std::string checkLevelsMode;
 
 void AddGameOptions(CLI::App& cli) {
   cli.add_flag("--autopilot", autopilotFlag, "the ball steers itself during runs (same input path as a player)");
+  // --help lists the modes: those whose level root exists.
   cli.add_option("--check-levels", checkLevelsMode,
                  "play every level of MODE with the autopilot; one line per level; exit 1 if any level is not won")
-      ->check(CLI::IsMember({"DidUdiv"}));
+      ->check(CLI::IsMember(LevelCheckModeNames()));
 }
 
 void InstallGame(rb::AppOptions&) {

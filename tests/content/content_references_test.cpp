@@ -12,7 +12,6 @@
 #include <nlohmann/json.hpp>
 
 #include "built_content.h"
-#include "frame/launch/launch_traits.h"
 #include "gameplay/ball/ball_controller.h"
 #include "gameplay/level_root/game_root_ctrl.h"
 #include "platform/core/paths.h"
@@ -172,7 +171,7 @@ TEST_F(ContentReferences, NamesTheCodeLoadsExist) {
       {"level root", Root::kRespawnPickup, AssetKind::Template},
       {"ball controller", Ball::kCollisionEffect, AssetKind::Template},
       {"ball controller", Ball::kCoinEffect, AssetKind::Template},
-      {"preload procedure", LaunchTraits<DidUdivMode>::kLevelRootResource, AssetKind::Template},
+      {"preload procedure", std::string(DidUdivMode::kLevelRootResource), AssetKind::Template},
       {"text rendering", "Fonts/SIMHEI", AssetKind::Font},
       {"SDK configuration", "NxConfig/configs", AssetKind::Text},
   };

@@ -18,7 +18,9 @@ namespace gameplay_test {
 
 namespace fs = std::filesystem;
 
-inline fs::path FixtureDir() { return fs::path(__FILE__).parent_path() / "fixtures"; }
+// An absolute path (the build defines it): the links made below point into it, and
+// __FILE__ is relative when the compiler cache rewrites paths.
+inline fs::path FixtureDir() { return RB_GAMEPLAY_FIXTURE_DIR; }
 
 class TestContent {
  public:

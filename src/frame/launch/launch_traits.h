@@ -1,7 +1,7 @@
 // What a mode's launch builds: its managers in creation order, its four procedures,
-// the loading screen its preload waits for and the resource of its level root. One
+// the loading screen its preload waits for. One
 // specialisation per mode; the mode traits carry the rest (save manager, screens,
-// sound names, config rows, the level root class).
+// sound names, config rows, the level root and its resource).
 #pragma once
 
 #include "frame/launch/add_manager.h"
@@ -25,6 +25,4 @@ struct LaunchTraits<DidUdivMode> {
   using Menu = Procedure_Meun;
   using MainGame = Procedure_MainGame;
   using LoadingScreen = UI_Loading_Ctrl;
-  // Built-in resource of the level root's object.
-  static constexpr const char* kLevelRootResource = "GameRoot";
 };

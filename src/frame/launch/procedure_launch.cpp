@@ -28,7 +28,7 @@ void Procedure_LaunchT<M>::OnUpdate(IFsm<IProcedureManager>* procedureOwner, flo
 
 template <class M>
 void Procedure_LaunchT<M>::setLocaData() {
-  using Config = GameConfigDataBaseT<typename M::Tables>;
+  using Config = typename M::Config;
   const auto ballRows = Config::template GetConfigDatas<typename M::BallRow>().size();
   const auto skyRows = Config::template GetConfigDatas<typename M::SkyRow>().size();
   auto& save = M::SaveManager::Instance();

@@ -35,12 +35,10 @@ void Procedure_PreLoadT<M>::OnLeave(IFsm<IProcedureManager>* procedureOwner, boo
 
 template <class M>
 void Procedure_PreLoadT<M>::CreateGameRoot() {
-  using Traits = LaunchTraits<M>;
-  const rb::GameObject* original =
-      M::ResourceManager::Instance()->template GetAssetCache<rb::GameObject>(Traits::kLevelRootResource);
+  const std::string resource(M::kLevelRootResource);
+  const rb::GameObject* original = M::ResourceManager::Instance()->template GetAssetCache<rb::GameObject>(resource);
   if (!original) {
-    Debugger::LogError(std::string("Procedure_PreLoad: no level root: the built-in resource \"") +
-                       Traits::kLevelRootResource + "\" is missing");
+    Debugger::LogError("Procedure_PreLoad: no level root: the built-in resource \"" + resource + "\" is missing");
     return;
   }
   rb::Instantiate(original)->AddComponent<typename M::LevelRoot>();

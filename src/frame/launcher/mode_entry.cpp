@@ -5,13 +5,17 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 #include "services/common/common_tessel.h"
+#include "services/mode/mode_traits.h"
 #include "settings/debug/debugger.h"
 
-const ModeEntry kDidUdivEntry{CurGameMode::DidUdiv, {0, -19.62f, 0}, {0, -9.81f, 0}, "sceneMain_Sky", nullptr};
-const ModeEntry kVozedOvudEntry{CurGameMode::VozedOvud, {0, -9.81f, 0}, {0, -5, 0}, "sceneMain_Water", nullptr};
+static_assert(static_cast<CurGameMode>(DidUdivMode::kMode) == CurGameMode::DidUdiv &&
+              static_cast<CurGameMode>(VozedOvudMode::kMode) == CurGameMode::VozedOvud &&
+              static_cast<CurGameMode>(TesselMode::kMode) == CurGameMode::Tessel);
+
+const ModeEntry kDidUdivEntry = ModeEntryOf<DidUdivMode>();
+const ModeEntry kVozedOvudEntry = ModeEntryOf<VozedOvudMode>();
 // The Tessel main screen fades the level in on its first show after entering.
-const ModeEntry kTesselEntry{CurGameMode::Tessel, {0, -19.62f, 0}, {0, -9.81f, 0}, "sceneMain_Tessel",
-                             [] { Common_Tessel::Instance().isOneMain = false; }};
+const ModeEntry kTesselEntry = ModeEntryOf<TesselMode>([] { Common_Tessel::Instance().isOneMain = false; });
 
 bool EnterMode(const ModeEntry& entry) {
   if (!rb::SceneManager::Exists(entry.scene)) {

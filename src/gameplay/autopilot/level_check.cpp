@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
@@ -25,12 +26,15 @@
 
 namespace {
 
-using Mode = DidUdivMode;
-using Services = ModeServices<Mode>;
+// The modes whose level root exists, in the order --help lists them.
+template <class... Modes>
+struct ModeList {};
+using LevelCheckModes = ModeList<DidUdivMode>;
 
-// The launcher's gravity for DidUdiv (weaker in the PC test mode).
+// The launcher's gravity for the mode (weaker in the PC test mode).
+template <class M>
 rb::Vec3 ModeGravity() {
-  return MyGamemanager::isTest_PcPlayMode ? rb::Vec3(0, -9.81f, 0) : rb::Vec3(0, -19.62f, 0);
+  return rb::Vec3(0, MyGamemanager::isTest_PcPlayMode ? M::kPcTestGravityY : M::kGravityY, 0);
 }
 
 const rb::Vec2 kScreen(540, 960);
@@ -53,37 +57,44 @@ std::string DescribeLevelResult(const LevelResult& r) {
   return head;
 }
 
-LevelCheck::LevelCheck(Options options) : options_(options) {
+template <class M>
+LevelCheckOf<M>::LevelCheckOf(Options options) : options_(options) {
+  using Services = ModeServices<M>;
+  using E = typename M::EventNames;
   rb::app::InstallModules();
   rb::World::Get().CreateScene("LevelCheck");
-  rb::Physics::setGravity(ModeGravity());
+  rb::Physics::setGravity(ModeGravity<M>());
   rb::Input::setMultiTouchEnabled(false);
   rb::Input::SetScreenSize(kScreen);
   rb::Time::setTargetFrameRate(60);
-  Mode::SaveManager::Instance().GetFromLocal();
+  M::SaveManager::Instance().GetFromLocal();
   Services::screenOverride = [this](const std::string& name) { screen_ = name; };
   EventMgr* events = EventMgr::Instance();
-  events->AddListener(EventName::ballDie, event_handler(this, "falls", [this](auto&, auto&) { ++falls_; }));
-  events->AddListener(EventName::gameWin,
+  events->AddListener(E::ballDie, event_handler(this, "falls", [this](auto&, auto&) { ++falls_; }));
+  events->AddListener(E::gameWin,
                       event_handler(this, "finish", [this](auto&, auto&) { finishedAt_ = rb::Time::time(); }));
   wasAutopilot_ = Autopilot::Get().enabled();
   Autopilot::Get().setEnabled(true);
 }
 
-LevelCheck::~LevelCheck() {
+template <class M>
+LevelCheckOf<M>::~LevelCheckOf() {
+  using E = typename M::EventNames;
   Autopilot::Get().setEnabled(wasAutopilot_);
-  Services::screenOverride = nullptr;
+  ModeServices<M>::screenOverride = nullptr;
   if (EventMgr::HasInstance()) {
-    EventMgr::Instance()->RemoveListener(EventName::ballDie, event_handler(this, "falls", {}));
-    EventMgr::Instance()->RemoveListener(EventName::gameWin, event_handler(this, "finish", {}));
+    EventMgr::Instance()->RemoveListener(E::ballDie, event_handler(this, "falls", {}));
+    EventMgr::Instance()->RemoveListener(E::gameWin, event_handler(this, "finish", {}));
   }
 }
 
-GameRootCtrl* LevelCheck::root() const {
-  return rootObject_ ? rootObject_->GetComponent<GameRootCtrl>() : nullptr;
+template <class M>
+typename LevelCheckOf<M>::LevelRoot* LevelCheckOf<M>::root() const {
+  return rootObject_ ? rootObject_->template GetComponent<LevelRoot>() : nullptr;
 }
 
-void LevelCheck::Frame() {
+template <class M>
+void LevelCheckOf<M>::Frame() {
   rb::InputFrame input;
   Autopilot::Get().Steer(input);
   rb::Input::SetScreenSize(kScreen);
@@ -92,35 +103,37 @@ void LevelCheck::Frame() {
   if (afterFrame) afterFrame();
 }
 
-void LevelCheck::BuildRoot(int level) {
+template <class M>
+void LevelCheckOf<M>::BuildRoot(int level) {
   if (rootObject_) rb::Destroy(rootObject_.get());
-  auto& save = Mode::SaveManager::Instance().saveData();
+  auto& save = M::SaveManager::Instance().saveData();
   save.OutLevel = level;
   save.CurLevel = level;
-  Common::Instance().isGame = false;
+  M::CommonState::Instance().isGame = false;
   // As the preload procedure makes it.
-  rootObject_ = Services::InstantiateCached("GameRoot");
-  if (rootObject_) rootObject_->AddComponent<GameRootCtrl>();
+  rootObject_ = ModeServices<M>::InstantiateCached(std::string(M::kLevelRootResource));
+  if (rootObject_) rootObject_->template AddComponent<LevelRoot>();
   Frame();  // its start: the chain and the ball
   readyLevel_ = level;
 }
 
-LevelResult LevelCheck::Play(int level) {
+template <class M>
+LevelResult LevelCheckOf<M>::Play(int level) {
   LevelResult result;
   result.level = level;
   if (readyLevel_ != level || !root()) BuildRoot(level);
-  GameRootCtrl* ctrl = root();
+  LevelRoot* ctrl = root();
   if (!ctrl || !ctrl->runLevel()) {
     readyLevel_ = 0;
     return result;
   }
-  auto& saves = Mode::SaveManager::Instance();
+  auto& saves = M::SaveManager::Instance();
   saves.saveData().BallNum = options_.spareBalls;
   saves.SaveToLocal();
-  Common& common = Common::Instance();
+  auto& common = M::CommonState::Instance();
   // The main screen, then a drag on it: the run starts and the HUD opens.
-  common.isIdle = true;
-  EventMgr::Instance()->Emit(EventName::addLevelReset);
+  if constexpr (requires { common.isIdle; }) common.isIdle = true;
+  EventMgr::Instance()->Emit(M::EventNames::addLevelReset);
   common.isSkinTrial = false;
   rb::Time::setTimeScale(1);
   common.isGame = true;
@@ -147,8 +160,43 @@ LevelResult LevelCheck::Play(int level) {
   return result;
 }
 
+template class LevelCheckOf<DidUdivMode>;
+
+namespace {
+
+template <class M>
+int CheckEveryLevel(std::ostream& out) {
+  int failed = 0;
+  LevelCheckOf<M> check(typename LevelCheckOf<M>::Options{});
+  const int last = M::CommonState::Instance().maxLevelNum;
+  for (int level = 1; level <= last; ++level) {
+    const LevelResult result = check.Play(level);
+    out << DescribeLevelResult(result) << std::endl;
+    if (result.outcome != LevelResult::Outcome::Won) ++failed;
+  }
+  return failed;
+}
+
+// Checks the mode named `mode` of the list; -1 when the list has none of that name.
+template <class... Modes>
+int CheckNamedMode(ModeList<Modes...>, const std::string& mode, std::ostream& out) {
+  int failed = -1;
+  ((mode == Modes::kName ? (failed = CheckEveryLevel<Modes>(out), true) : false) || ...);
+  return failed;
+}
+
+template <class... Modes>
+std::vector<std::string> NamesOf(ModeList<Modes...>) {
+  return {std::string(Modes::kName)...};
+}
+
+}  // namespace
+
+std::vector<std::string> LevelCheckModeNames() { return NamesOf(LevelCheckModes{}); }
+
 int RunLevelCheck(const std::string& mode, std::ostream& out) {
-  if (mode != Mode::kName) {
+  const std::vector<std::string> known = LevelCheckModeNames();
+  if (std::find(known.begin(), known.end(), mode) == known.end()) {
     out << "--check-levels: no level check for the mode " << mode << '\n';
     return 2;
   }
@@ -160,16 +208,7 @@ int RunLevelCheck(const std::string& mode, std::ostream& out) {
   }
   rb::paths::SetDataDir(pattern);
   rb::log::SetStderrLevel(rb::LogLevel::Warning);
-  int failed = 0;
-  {
-    LevelCheck check(LevelCheck::Options{});
-    const int last = Common::Instance().maxLevelNum;
-    for (int level = 1; level <= last; ++level) {
-      const LevelResult result = check.Play(level);
-      out << DescribeLevelResult(result) << std::endl;
-      if (result.outcome != LevelResult::Outcome::Won) ++failed;
-    }
-  }
+  const int failed = CheckNamedMode(LevelCheckModes{}, mode, out);
   rb::World::Get().Reset();
   rb::prefs::Close();
   std::filesystem::remove_all(pattern);

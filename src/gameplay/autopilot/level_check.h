@@ -7,13 +7,15 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "platform/core/object.h"
+
+#include "services/mode/mode_traits.h"
 
 namespace rb {
 class GameObject;
 }
-class GameRootCtrl;
 
 struct LevelResult {
   enum class Outcome { Won, Lost, TimedOut, Missing };
@@ -26,8 +28,11 @@ struct LevelResult {
 // "level 12: won in 23.4 s", "level 12: lost (fell 3 times)", "level 12: timed out".
 std::string DescribeLevelResult(const LevelResult& result);
 
-class LevelCheck {
+// The check of mode M: its level root (M::LevelRoot), gravity, save record and events.
+template <class M>
+class LevelCheckOf {
  public:
+  using LevelRoot = typename M::LevelRoot;
   struct Options {
     // Game seconds a level may take.
     float timeLimit = 120;
@@ -38,16 +43,16 @@ class LevelCheck {
 
   // Makes the check's scene (the mode's gravity, the save record, the autopilot on)
   // in the world as it is; the content and data folders must be set.
-  explicit LevelCheck(Options options);
-  ~LevelCheck();
-  LevelCheck(const LevelCheck&) = delete;
-  LevelCheck& operator=(const LevelCheck&) = delete;
+  explicit LevelCheckOf(Options options);
+  ~LevelCheckOf();
+  LevelCheckOf(const LevelCheckOf&) = delete;
+  LevelCheckOf& operator=(const LevelCheckOf&) = delete;
 
   // Plays one level from its start. After a win the ball waits at the next level's
   // start, so playing that level next goes on from there, as in the game.
   LevelResult Play(int level);
 
-  GameRootCtrl* root() const;
+  LevelRoot* root() const;
   // Runs one frame: the autopilot's input, then the world.
   void Frame();
   // Called at the end of every frame (benchmarks time the frames).
@@ -64,6 +69,12 @@ class LevelCheck {
   float finishedAt_ = -1;
   bool wasAutopilot_ = false;
 };
+
+using LevelCheck = LevelCheckOf<DidUdivMode>;
+extern template class LevelCheckOf<DidUdivMode>;
+
+// The modes --check-levels accepts: those whose level root exists.
+std::vector<std::string> LevelCheckModeNames();
 
 // --check-levels MODE: every level of the mode, one line each on `out`. Plays in a
 // throw-away data folder, so the player's progress is untouched. Returns the exit

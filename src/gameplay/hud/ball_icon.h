@@ -14,7 +14,7 @@ using BallTable = std::vector<std::shared_ptr<const typename M::BallRow>>;
 
 template <class M>
 BallTable<M> LoadBallTable() {
-  return GameConfigDataBaseT<typename M::Tables>::template GetConfigDatas<typename M::BallRow>();
+  return M::Config::template GetConfigDatas<typename M::BallRow>();
 }
 
 // Resource path of the icon of row `row` (the saved ballIndex); throws

@@ -81,7 +81,7 @@ void UI_Shop_CtrlT<M>::Start() {
   // The main screen's shop badge goes off.
   M::CommonState::Instance().isNewProperty = false;
   ballConfig = LoadBallTable<M>();
-  skyConfig = GameConfigDataBaseT<typename M::Tables>::template GetConfigDatas<typename M::SkyRow>();
+  skyConfig = M::Config::template GetConfigDatas<typename M::SkyRow>();
   const auto& saves = M::SaveManager::Instance();
   ballLockList = ReadLockFlags(saves.ballLockArr(), ballConfig.size());
   skyLockList = ReadLockFlags(saves.skyBoxLockArr(), skyConfig.size());

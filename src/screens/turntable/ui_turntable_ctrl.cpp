@@ -38,7 +38,7 @@ constexpr int kWonOnTheWheel = 2;  // unlock_type
 
 template <class M, class Row>
 ConfigRows<Row> LoadTable() {
-  return GameConfigDataBaseT<typename M::Tables>::template GetConfigDatas<Row>();
+  return M::Config::template GetConfigDatas<Row>();
 }
 
 // The last row that `matches`, or kNoSegment.

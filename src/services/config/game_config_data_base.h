@@ -1,7 +1,8 @@
 // The config tables of one game mode: each table file is read at its first use, bound
 // to records and kept for the whole process (later changes of the file are not seen).
 // Each mode has its own cache; a file that fails to load is not cached, so the next
-// use tries again.
+// use tries again. The tables of mode M are read from M's resource prefix + its table
+// folder ("Tessel/" + "Excels_Tessel/" + "balls").
 #pragma once
 
 #include <map>
@@ -11,11 +12,11 @@
 
 #include "platform/core/log.h"
 #include "platform/core/type_name.h"
-#include "services/config/config_modes.h"
 #include "services/config/config_record.h"
 #include "services/config/config_table_loader.h"
+#include "services/mode/mode_traits.h"
 
-template <class Tables>
+template <class M>
 class GameConfigDataBaseT : public ConfigRecord {
  public:
   // Every record of the file, in file order. An empty name means T's own file name
@@ -44,7 +45,7 @@ class GameConfigDataBaseT : public ConfigRecord {
   template <class T>
   static void ReadConfigData(std::string fileName = {}) {
     if (fileName.empty()) fileName = T().getFilePath();
-    const std::string path = std::string(Tables::kResourcePrefix) + std::string(Tables::kTableFolder) + fileName;
+    const std::string path = std::string(M::kResourcePrefix) + std::string(M::kTableFolder) + fileName;
     dataDic.insert_or_assign(fileName, LoadConfigTable<T>(path));
   }
 
@@ -69,6 +70,6 @@ class GameConfigDataBaseT : public ConfigRecord {
   static inline std::map<std::string, KeyedRecords> dataDic;
 };
 
-using GameConfigDataBase = GameConfigDataBaseT<DidUdivTables>;
-using GameConfigDataBase_Water = GameConfigDataBaseT<VozedOvudTables>;
-using GameConfigDataBase_Tessel = GameConfigDataBaseT<TesselTables>;
+using GameConfigDataBase = GameConfigDataBaseT<DidUdivMode>;
+using GameConfigDataBase_Water = GameConfigDataBaseT<VozedOvudMode>;
+using GameConfigDataBase_Tessel = GameConfigDataBaseT<TesselMode>;

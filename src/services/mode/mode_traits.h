@@ -2,13 +2,32 @@
 // differs is collected here, one traits type per mode. Code written once takes a mode
 // traits type as template argument (`UIMgrT<VozedOvudMode>`), and each class name of
 // the game gets its own type on top (`class UIMgr_Water : public UIMgrT<VozedOvudMode>`).
-// Behaviour that really differs lives in small named steps, chosen with `if constexpr
-// (M::kMode == GameMode::Tessel)` or a member of the traits.
+// Behaviour that really differs lives in small named steps that a subsystem's own
+// traits choose (`LevelRootTraits<M>::Levels`, `BallTraits<M>::Steering`).
+//
+// Everything a mode is says itself once, here: name, class suffix, scene, gravity,
+// resource prefix and folders, tables, save record, managers, record types and level
+// root. The facts of one subsystem live in that subsystem's traits; a new mode adds:
+//   services/save/save_traits.h          its save traits (store key, keys held, first BallNum)
+//   services/config/config_records.h     its table records (balls_X, skys_X, Turntable_X, ...)
+//   services/event/event_names.h         EventName_X;  services/sound/sound_name.h  SoundName_X
+//   services/common/                     Common_X, the shared game state
+//   frame/launch/launch_traits.h         LaunchTraits<XMode>: managers, procedures, level-root resource
+//   frame/launcher/mode_entry.cpp        its launcher entry (kXEntry = ModeEntryOf<XMode>())
+//   gameplay/level_root/game_root_ctrl.h LevelRootTraits<XMode>: paths and the level-root steps
+//                                        (level set, win sequence, spawn and kill rules, run start)
+//   gameplay/ball/ball_controller.h      BallTraits<XMode>: values and the ball steps
+//                                        (steering, falling test, roll, contact rule)
+//   gameplay/ball/collision_name.h       CollisionName_X, the mode's tags and names
+//   gameplay/camera/chase_step.h         ChaseTraits<XMode>: the chase camera's values and fall test
+//   gameplay/autopilot/level_check.cpp   XMode in LevelCheckModes once its level root exists
+// and one thin named class per class name (GameRootCtrl_X, BallController_X, ...) with
+// its explicit instantiation and registration.
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "services/config/config_modes.h"
 #include "services/event/event_names.h"
 #include "services/sound/sound_name.h"
 
@@ -26,6 +45,8 @@ class ABPageMgr;
 class ABPageMgr_Water;
 class ABPageMgr_Tessel;
 template <class SaveTraits> class GameLocalMgrOf;
+template <class SaveTraits> struct SaveRecord;
+template <class M> class GameConfigDataBaseT;
 struct DidUdivSave;
 struct VozedOvudSave;
 struct TesselSave;
@@ -56,7 +77,8 @@ class GameRootCtrl;
 class GameRootCtrl_Water;
 class GameRootCtrl_Tessel;
 
-enum class GameMode { DidUdiv, VozedOvud, Tessel };
+// The same numbers as the launcher's `CurGameMode`.
+enum class GameMode { VozedOvud = 0, DidUdiv = 1, Tessel = 2 };
 
 struct DidUdivMode {
   static constexpr GameMode kMode = GameMode::DidUdiv;
@@ -64,14 +86,19 @@ struct DidUdivMode {
   // Suffix of the mode's class names ("GameRootCtrl" + suffix).
   static constexpr std::string_view kClassSuffix = "";
   // Suffix of screen controller classes ("UI_Main" + suffix).
-  static constexpr std::string_view kCtrlSuffix = "_Ctrl";
+  static inline const std::string kCtrlSuffix = "_Ctrl" + std::string(kClassSuffix);
   // What the mode's resource loader puts in front of every path.
   static constexpr std::string_view kResourcePrefix = "";
   static constexpr std::string_view kScreenFolder = "UGUI/UI_Prefabs/";
   static constexpr std::string_view kImageFolder = "UGUI/UI_Images/";
-  static constexpr std::string_view kSaveKey = "_SaveKey";
+  // The scene the launcher loads, and the physics gravity it sets (y; weaker in the PC
+  // play test).
   static constexpr std::string_view kScene = "sceneMain_Sky";
-  using Tables = DidUdivTables;
+  static constexpr float kGravityY = -19.62f;
+  static constexpr float kPcTestGravityY = -9.81f;
+  // Config tables: kResourcePrefix + kTableFolder + table name.
+  static constexpr std::string_view kTableFolder = "Excels/";
+  using Config = GameConfigDataBaseT<DidUdivMode>;
   // Gameplay: shared game state, event and sound names, sound and screen managers.
   using CommonState = Common;
   using EventNames = EventName;
@@ -84,6 +111,8 @@ struct DidUdivMode {
   // Resources, pages, sound, pools.
   using ResourceManager = ResMgr;
   using PageManager = ABPageMgr;
+  // The save record (its store key is in DidUdivSave) and its manager.
+  using SaveData = SaveRecord<DidUdivSave>;
   using SaveManager = GameLocalMgrOf<DidUdivSave>;
   // The resource loader logs every path it loads ("path2: ...").
   static constexpr bool kLogsResourcePath = false;
@@ -103,24 +132,28 @@ struct DidUdivMode {
   // What the object pool puts in front of template names.
   static constexpr std::string_view kPoolPrefix = "";
   // Screens: the records of the ball table (icons, the skin-trial offer) and of the
-  // lucky wheel, and the level root (the HUD's skip button).
+  // lucky wheel.
   using BallRow = balls;
   using SkyRow = skys;
   using WheelRow = Turntable;
+  // The level root: its class and the built-in resource of its object (the game root).
   using LevelRoot = GameRootCtrl;
+  static constexpr std::string_view kLevelRootResource = "GameRoot";
 };
 
 struct VozedOvudMode {
   static constexpr GameMode kMode = GameMode::VozedOvud;
   static constexpr std::string_view kName = "VozedOvud";
   static constexpr std::string_view kClassSuffix = "_Water";
-  static constexpr std::string_view kCtrlSuffix = "_Ctrl_Water";
+  static inline const std::string kCtrlSuffix = "_Ctrl" + std::string(kClassSuffix);
   static constexpr std::string_view kResourcePrefix = "VozedOvud/";
   static constexpr std::string_view kScreenFolder = "UGUI/UI_Prefabs/";
   static constexpr std::string_view kImageFolder = "UGUI/UI_Images/";
-  static constexpr std::string_view kSaveKey = "Brookrun";
   static constexpr std::string_view kScene = "sceneMain_Water";
-  using Tables = VozedOvudTables;
+  static constexpr float kGravityY = -9.81f;
+  static constexpr float kPcTestGravityY = -5;
+  static constexpr std::string_view kTableFolder = "Excels/";
+  using Config = GameConfigDataBaseT<VozedOvudMode>;
   // Gameplay: shared game state, event and sound names, sound and screen managers.
   using CommonState = Common_Water;
   using EventNames = EventName_Water;
@@ -131,6 +164,7 @@ struct VozedOvudMode {
   using LocalizationManager = LocalizationMgr_Water;
   using ResourceManager = ResMgr_Water;
   using PageManager = ABPageMgr_Water;
+  using SaveData = SaveRecord<VozedOvudSave>;
   using SaveManager = GameLocalMgrOf<VozedOvudSave>;
   static constexpr bool kLogsResourcePath = true;
   static constexpr std::string_view kLevelPageFolder = "VozedOvud/Prefabs/Level/";
@@ -147,19 +181,22 @@ struct VozedOvudMode {
   using SkyRow = skys_Water;
   using WheelRow = Turntable_Water;
   using LevelRoot = GameRootCtrl_Water;
+  static constexpr std::string_view kLevelRootResource = "GameRoot";
 };
 
 struct TesselMode {
   static constexpr GameMode kMode = GameMode::Tessel;
   static constexpr std::string_view kName = "Tessel";
   static constexpr std::string_view kClassSuffix = "_Tessel";
-  static constexpr std::string_view kCtrlSuffix = "_Ctrl_Tessel";
+  static inline const std::string kCtrlSuffix = "_Ctrl" + std::string(kClassSuffix);
   static constexpr std::string_view kResourcePrefix = "Tessel/";
   static constexpr std::string_view kScreenFolder = "UGUI_Tessel/UI_Prefabs_Tessel/";
   static constexpr std::string_view kImageFolder = "UGUI_Tessel/UI_Images_Tessel/";
-  static constexpr std::string_view kSaveKey = "Tessel";
   static constexpr std::string_view kScene = "sceneMain_Tessel";
-  using Tables = TesselTables;
+  static constexpr float kGravityY = -19.62f;
+  static constexpr float kPcTestGravityY = -9.81f;
+  static constexpr std::string_view kTableFolder = "Excels_Tessel/";
+  using Config = GameConfigDataBaseT<TesselMode>;
   // Gameplay: shared game state, event and sound names, sound and screen managers.
   using CommonState = Common_Tessel;
   using EventNames = EventName_Tessel;
@@ -170,6 +207,7 @@ struct TesselMode {
   using LocalizationManager = LocalizationMgr_Tessel;
   using ResourceManager = ResMgr_Tessel;
   using PageManager = ABPageMgr_Tessel;
+  using SaveData = SaveRecord<TesselSave>;
   using SaveManager = GameLocalMgrOf<TesselSave>;
   static constexpr bool kLogsResourcePath = false;
   static constexpr std::string_view kLevelPageFolder = "";
@@ -186,4 +224,5 @@ struct TesselMode {
   using SkyRow = skys_Tessel;
   using WheelRow = Turntable_Tessel;
   using LevelRoot = GameRootCtrl_Tessel;
+  static constexpr std::string_view kLevelRootResource = "GameRoot_Tessel";
 };
