@@ -7,10 +7,8 @@
 #include "gameplay/level_root/level_chain.h"
 #include "gameplay/level_root/mode_services.h"
 #include "gameplay/track/reset_ball.h"
-#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
-#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/render_settings.h"
 #include "platform/scene/game_object.h"
@@ -28,9 +26,6 @@ using rb::Vec3;
 
 namespace {
 
-constexpr float kWinGlideSeconds = 1.5f;
-// The camera's offset that the win glide eases back to.
-const Vec3 kWinCameraLocal(0, 3, -6);
 const Vec3 kBallPreviewCamera(0, 1, -3);
 const Vec3 kBallPreviewTurn(0, 110, 0);
 
@@ -53,6 +48,12 @@ bool GameRootCtrlOf<M, Self>::runLive() const {
 }
 
 template <class M, class Self>
+void GameRootCtrlOf<M, Self>::setSpawnPose(const Vec3& position, const Vec3& euler) {
+  _ballStartPos = position;
+  _ballStartRot = euler;
+}
+
+template <class M, class Self>
 int GameRootCtrlOf<M, Self>::ContentLevelNumber() const {
   const auto& save = M::SaveManager::Instance().saveData();
   return ContentLevel(save.OutLevel, save.CurLevel, M::CommonState::Instance().maxLevelNum);
@@ -72,8 +73,8 @@ void GameRootCtrlOf<M, Self>::Awake() {
   _deadCollider = self.Find("DeadCollider");
   Debugger::Log(_playerBall ? "GameRootCtrl _playerBall != null" : "GameRootCtrl _playerBall == null");
   Subscribe(true);
-  bollConfig = Traits::Config::template GetConfigDatas<BallRow>();
-  skyConfig = Traits::Config::template GetConfigDatas<SkyRow>();
+  bollConfig = M::Config::template GetConfigDatas<BallRow>();
+  skyConfig = M::Config::template GetConfigDatas<SkyRow>();
 }
 
 template <class M, class Self>
@@ -99,12 +100,13 @@ void GameRootCtrlOf<M, Self>::Start() {
   } catch (const std::exception& e) {
     Debugger::LogError(std::string("GameRootCtrl sky box: ") + e.what());
   }
-  createLevel();
+  Traits::Levels::Create(*this, ContentLevelNumber());
+  updatePos();
   createBall();
   Particle_Win = ModeServices<M>::InstantiateCached(Traits::kWinEffect);
 }
 
-// ---- level chain ------------------------------------------------------------------
+// ---- levels -------------------------------------------------------------------------
 
 template <class M, class Self>
 rb::GameObject* GameRootCtrlOf<M, Self>::LoadLevel(int n) {
@@ -115,31 +117,18 @@ rb::GameObject* GameRootCtrlOf<M, Self>::LoadLevel(int n) {
 }
 
 template <class M, class Self>
-void GameRootCtrlOf<M, Self>::createLevel() {
-  const int n = ContentLevelNumber();
-  if (n > 1) _lastLevel = LoadLevel(n - 1);
-  _curLevel = LoadLevel(n);
-  if (!_curLevel) Debugger::LogError("_curLevel == null");
-  _nextLevel = LoadLevel(n + 1);
-  updatePos();
-}
-
-template <class M, class Self>
 void GameRootCtrlOf<M, Self>::updatePos() {
+  using Levels = typename Traits::Levels;
   // Without a current level there is no start to put anything at.
-  rb::Transform* start = _curLevel ? _curLevel->transform().Find(Traits::kStartPoint) : nullptr;
+  rb::Transform* start = Levels::StartOf(*this);
   if (!start) return;
   _startObj = start;
-  // The ball rests past the gate it came through and must not win on it again.
-  if (rb::Transform* gate = start->Find(CollisionName::winPoint)) {
-    if (auto* floor = gate->gameObject()->GetComponent<rb::BoxCollider>()) floor->setIsTrigger(true);
-  }
-  _endObj = _nextLevel ? _nextLevel->transform().Find(Traits::kStartPoint) : nullptr;
-  const SpawnPose spawn = SpawnAt(*start, Traits::kSpawnForward);
+  Levels::ArriveAt(*start);
+  _endObj = Levels::FinishOf(*this);
+  const SpawnPose spawn = SpawnAt(*start, Traits::kSpawnForward, Traits::kSpawnUp);
   _ballStartPos = spawn.position;
   _ballStartRot = spawn.euler;
-  const Vec3 at = start->position();
-  if (_deadCollider) _deadCollider->setPosition(Vec3(at.x, at.y - Traits::kKillPlaneDepth, at.z));
+  if (_deadCollider) _deadCollider->setPosition(Traits::KillPlane::At(*start));
 }
 
 // ---- ball and spawn pose ------------------------------------------------------------
@@ -242,28 +231,14 @@ void GameRootCtrlOf<M, Self>::updateBall(const std::string&, const std::any& pay
 
 template <class M, class Self>
 void GameRootCtrlOf<M, Self>::addLevelReset(const std::string&, const std::any&) {
-  M::CommonState::Instance().isIdle = false;
+  if constexpr (Traits::kIdleCamera) M::CommonState::Instance().isIdle = false;
   rb::tween::KillAll();
-  if (!_levelRoot) return;
-  const int n = ContentLevelNumber();
-  if (!_curLevel) _curLevel = FindLevel(*_levelRoot, n);
-  PlaceRespawnPickups();
-  _lastLevel = n > 1 ? FindLevel(*_levelRoot, n - 1) : nullptr;
-  _curLevel = FindLevel(*_levelRoot, n);
-  _nextLevel = FindLevel(*_levelRoot, n + 1);
-  _startObj = _curLevel ? _curLevel->transform().Find(Traits::kStartPoint) : nullptr;
-  _endObj = _nextLevel ? _nextLevel->transform().Find(Traits::kStartPoint) : nullptr;
-  if (rb::Transform* stop = _startObj ? _startObj->Find(CollisionName::startStop) : nullptr) {
-    stop->gameObject()->SetActive(true);
-  }
-  if (rb::Transform* stop = _endObj ? _endObj->Find(CollisionName::startStop) : nullptr) {
-    stop->gameObject()->SetActive(false);
-  }
+  Traits::Levels::StartRun(*this, ContentLevelNumber());
 }
 
 template <class M, class Self>
 void GameRootCtrlOf<M, Self>::PlaceRespawnPickups() {
-  rb::Transform* anchors = _curLevel ? _curLevel->transform().Find("ResetRoot") : nullptr;
+  rb::Transform* anchors = this->_curLevel ? this->_curLevel->transform().Find("ResetRoot") : nullptr;
   if (!anchors) return;
   const auto& common = M::CommonState::Instance();
   const int row = common.isSkinTrial ? common.curSkinTrialIndex : M::SaveManager::Instance().saveData().ballIndex;
@@ -299,8 +274,7 @@ void GameRootCtrlOf<M, Self>::ballDie(const std::string&, const std::any&) {
 
 template <class M, class Self>
 void GameRootCtrlOf<M, Self>::gameRestarte(const std::string&, const std::any&) {
-  if (_curLevel) rb::Destroy(_curLevel.get());
-  _curLevel = LoadLevel(ContentLevelNumber());
+  Traits::Levels::Reload(*this, ContentLevelNumber());
   isCameraIdle = false;
   updatePos();
   resetBallPos();
@@ -312,62 +286,7 @@ void GameRootCtrlOf<M, Self>::gameRestarte(const std::string&, const std::any&) 
 template <class M, class Self>
 void GameRootCtrlOf<M, Self>::gameWin(const std::string&, const std::any&) {
   M::CommonState::Instance().isGame = false;
-  if (_endObj) PlayEffectAt(Particle_Win.get(), _endObj->position() + rb::math::kUp * 2.0f);
-  SetBallKinematic(true);
-  auto& save = M::SaveManager::Instance().saveData();
-  const ChainStep step = NextChainStep(save.OutLevel, save.CurLevel, M::CommonState::Instance().maxLevelNum);
-  if (step.loopRestart) {
-    LoopLevel();
-    return;
-  }
-  save.CurLevel = step.curLevel;
-  if (_lastLevel) rb::Destroy(_lastLevel.get());
-  _lastLevel = _curLevel;
-  _curLevel = _nextLevel;
-  if (!_curLevel) Debugger::LogError("_curLevel == null");
-  _nextLevel = LoadLevel(step.chainIndex + 2);
-  _Camerapoint = _curLevel ? _curLevel->transform().Find(Traits::kCameraPoint) : nullptr;
-  updatePos();
-  GlideToNextStart();
-}
-
-template <class M, class Self>
-void GameRootCtrlOf<M, Self>::GlideToNextStart() {
-  if (!_playerBall) return;
-  if (_Camerapoint && CameraRoot) rb::tween::Move(*CameraRoot, _Camerapoint->position(), kWinGlideSeconds);
-  rb::tween::Move(*_playerBall, _ballStartPos, kWinGlideSeconds)
-      .OnUpdate([this] {
-        const float dt = rb::Time::deltaTime();
-        if (CameraRoot && _Camerapoint) {
-          const rb::Quat turned = rb::math::Slerp(CameraRoot->rotation(), _Camerapoint->rotation(), 5 * dt);
-          CameraRoot->setRotation(turned);
-          if (_followBall) _followBall->transform().setRotation(turned);
-        }
-        if (_camera) _camera->setLocalPosition(rb::math::Lerp(_camera->localPosition(), kWinCameraLocal, 3 * dt));
-        if (_followBall) _followBall->transform().setPosition(_playerBall->position());
-      })
-      .OnComplete([this] {
-        ModeServices<M>::ShowScreen(M::SaveManager::Instance().saveData().Key < 3 ? "UI_GameWin" : "UI_OpenBox");
-        SetBallKinematic(false);
-      });
-}
-
-template <class M, class Self>
-void GameRootCtrlOf<M, Self>::LoopLevel() {
-  for (auto* level : {&_lastLevel, &_curLevel, &_nextLevel}) {
-    if (*level) rb::Destroy(level->get());
-  }
-  auto& save = M::SaveManager::Instance().saveData();
-  save.CurLevel = rb::Random::Range(5, 10);
-  _lastLevel = save.CurLevel > 1 ? LoadLevel(save.CurLevel - 1) : nullptr;
-  _curLevel = LoadLevel(save.CurLevel);
-  Debugger::LogError(_curLevel ? "_curLevel != null" : "_curLevel == null");
-  _nextLevel = LoadLevel(save.CurLevel + 1);
-  updatePos();
-  resetBallPos();
-  resetCameraPos();
-  SetBallKinematic(false);
-  ModeServices<M>::ShowScreen("UI_GameWin");
+  Traits::Win::Run(*this);
 }
 
 // ---- every frame ------------------------------------------------------------------------
@@ -376,8 +295,10 @@ template <class M, class Self>
 void GameRootCtrlOf<M, Self>::Update() {
   const auto& common = M::CommonState::Instance();
   const float dt = rb::Time::deltaTime();
-  if (!common.isGame && common.isIdle && CameraRoot && _camera && _playerBall) {
-    IdleDrift(*CameraRoot, *_camera, _playerBall->position(), dt, isCameraIdle, [this] { isCameraIdle = false; });
+  if constexpr (Traits::kIdleCamera) {
+    if (!common.isGame && common.isIdle && CameraRoot && _camera && _playerBall) {
+      IdleDrift(*CameraRoot, *_camera, _playerBall->position(), dt, isCameraIdle, [this] { isCameraIdle = false; });
+    }
   }
   if (!common.isGame && isUpdateSky && CameraRoot) TurnAboutVertical(*CameraRoot, kSkyOrbitDegreesPerSecond, dt);
   if (!common.isGame && isUpdateBall && _followBall) {

@@ -1,8 +1,10 @@
 // The level root: the one gameplay component of a mode's game scene, on the game root
-// object ("GameRoot(Clone)"). It loads the level chain (last, current and next level),
-// creates the ball, places the respawn point, the kill plane and the camera, answers
-// run start, death, win and restart, shifts the chain after a win, swaps ball models
-// and sky boxes for the shop (with the camera previews), and reports progress.
+// object ("GameRoot(Clone)"). It loads the mode's levels, creates the ball, places the
+// respawn point, the kill plane and the camera, answers run start, death, win and
+// restart, swaps ball models and sky boxes for the shop (with the camera previews), and
+// reports progress. The flow is shared; what differs between the modes are the steps
+// its traits choose (LevelRootTraits<M>): the level set (DidUdiv: the chain of last,
+// current and next level), the win sequence, the spawn and kill-plane rules.
 //
 // Events heard: "updateSkyBox", "updateBall", "addLevelReset", "ballDie",
 // "gameRestarte", "gameWin". Events sent: "updateResetBall", "updateGameProgress".
@@ -15,6 +17,8 @@
 #include <vector>
 
 #include "gameplay/ball/ball_controller.h"
+#include "gameplay/level_root/chain_win.h"
+#include "gameplay/level_root/level_chain_set.h"
 #include "gameplay/level_root/level_run.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
@@ -30,30 +34,35 @@ class Rigidbody;
 class Transform;
 }  // namespace rb
 
-// The values and content paths of the level root that differ between the modes.
+// The values, content paths and steps of the level root that differ between the modes.
+//   Levels      the level set: its level objects (a base of the root) and the steps
+//               Create, Reload, StartOf, FinishOf, ArriveAt, StartRun (LevelChain)
+//   Win         the win sequence after "gameWin" has stopped the run: Run(root) (ChainWin)
+//   KillPlane   where the kill plane goes for a start: At(start) (KillPlaneBelowStart)
+//   kSpawnForward, kSpawnUp   the spawn point past the start (SpawnAt)
+//   kIdleCamera the camera drifts to the ball on the main screen (the state's isIdle)
 template <class M>
 struct LevelRootTraits;
 
 template <>
 struct LevelRootTraits<DidUdivMode> {
-  using Config = GameConfigDataBase;
   using BallController = ::BallController;
   using ResetBall = ::ResetBall;
+  using Levels = LevelChain;
+  using Win = ChainWin;
+  using KillPlane = KillPlaneBelowStart<50>;
   static constexpr const char* kLevelPage = "level";
   static constexpr const char* kSkyPage = "skybox";
   static constexpr const char* kBallFolder = "Balls/";
   static constexpr const char* kWinEffect = "Effects/GameWin";
   static constexpr const char* kRespawnPickup = "Prop/Obj_ResetObj";
-  static constexpr const char* kStartPoint = "PointRoot/StartPoint";
-  static constexpr const char* kCameraPoint = "PointRoot/CameraPoint";
-  // Spawn distance past the start gate.
   static constexpr float kSpawnForward = 5;
-  // The kill plane lies this far below the current start.
-  static constexpr float kKillPlaneDepth = 50;
+  static constexpr float kSpawnUp = 0.5f;
+  static constexpr bool kIdleCamera = true;
 };
 
 template <class M, class Self>
-class GameRootCtrlOf : public rb::Behaviour, public LevelRun {
+class GameRootCtrlOf : public rb::Behaviour, public LevelRun, public LevelRootTraits<M>::Levels::Objects {
  public:
   using Mode = M;
   using Traits = LevelRootTraits<M>;
@@ -68,9 +77,9 @@ class GameRootCtrlOf : public rb::Behaviour, public LevelRun {
   rb::Ref<rb::Transform> _playerBall;  // "Ball_Rg", the body
   rb::Ref<rb::GameObject> _followBall;  // the visible ball model
   rb::Ref<rb::Transform> _deadCollider;
-  rb::Ref<rb::GameObject> _lastLevel, _curLevel, _nextLevel;
-  rb::Ref<rb::Transform> _startObj;  // start point of the current level
-  rb::Ref<rb::Transform> _endObj;    // start point of the next level: the finish
+  // The level objects come with the level set (Traits::Levels::Objects).
+  rb::Ref<rb::Transform> _startObj;  // where the current level starts
+  rb::Ref<rb::Transform> _endObj;    // the finish
   rb::Ref<rb::Transform> _Camerapoint;
   // Where the ball (re)spawns and how it faces; respawn pickups move it.
   rb::Vec3 _ballStartPos{0};
@@ -95,8 +104,19 @@ class GameRootCtrlOf : public rb::Behaviour, public LevelRun {
   rb::Rigidbody* runBall() const override;
   bool runBallGrounded() const override;
   rb::Transform* runCameraRoot() const override { return CameraRoot.get(); }
-  rb::GameObject* runLevel() const override { return _curLevel.get(); }
+  rb::GameObject* runLevel() const override { return this->_curLevel.get(); }
   bool runLive() const override;
+  void setSpawnPose(const rb::Vec3& position, const rb::Vec3& euler) override;
+
+  // What the steps build on.
+  int ContentLevelNumber() const;
+  // Loads "Level" + n under the level root; nullptr when it is missing.
+  rb::GameObject* LoadLevel(int n);
+  // The start and finish of the current level set, the spawn pose and the kill plane.
+  void updatePos();
+  void SetBallKinematic(bool on);
+  // A spare-ball pickup with a copy of the ball on every anchor of "ResetRoot".
+  void PlaceRespawnPickups();
 
  protected:
   void Awake() override;
@@ -115,21 +135,11 @@ class GameRootCtrlOf : public rb::Behaviour, public LevelRun {
   void gameRestarte(const std::string& name, const std::any& payload);
   void gameWin(const std::string& name, const std::any& payload);
 
-  int ContentLevelNumber() const;
-  // Loads "Level" + n under the level root, or logs nothing and gives nullptr.
-  rb::GameObject* LoadLevel(int n);
-  void createLevel();
-  void updatePos();
   void createBall();
   void ApplySkyBox(int row);
   void SwapBallModel(int row);
-  void PlaceRespawnPickups();
-  void LoopLevel();
-  // The win glide: ball and camera to the new start, then the result screen.
-  void GlideToNextStart();
   void ReportProgress();
   void MoveBallOntoFinish();
-  void SetBallKinematic(bool on);
 };
 
 class GameRootCtrl final : public GameRootCtrlOf<DidUdivMode, GameRootCtrl> {

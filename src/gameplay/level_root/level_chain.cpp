@@ -23,7 +23,7 @@ rb::GameObject* FindLevel(const rb::Transform& levelRoot, int n) {
   return nullptr;
 }
 
-SpawnPose SpawnAt(const rb::Transform& startPoint, float forward) {
-  return {startPoint.position() + startPoint.forward() * forward + rb::math::kUp * 0.5f,
+SpawnPose SpawnAt(const rb::Transform& startPoint, float forward, float up) {
+  return {startPoint.position() + startPoint.forward() * forward + rb::math::kUp * up,
           startPoint.localEulerAngles()};
 }

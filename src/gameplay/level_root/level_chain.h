@@ -35,6 +35,6 @@ struct SpawnPose {
   rb::Vec3 position{0};
   rb::Vec3 euler{0};  // local Euler angles of the start point
 };
-// The ball spawns `forward` units past the start gate, half a unit up, facing along
+// The ball spawns `forward` units past the start point and `up` above it, facing along
 // the start point.
-SpawnPose SpawnAt(const rb::Transform& startPoint, float forward);
+SpawnPose SpawnAt(const rb::Transform& startPoint, float forward, float up);

@@ -1,6 +1,9 @@
-// What the autopilot and the level check see of a mode's level root, whatever the
-// mode: the ball, the camera rig, the level being played and whether a run is live.
+// What the autopilot, the level check and the track objects see of a mode's level
+// root, whatever the mode: the ball, the camera rig, the level being played, whether a
+// run is live, and the spawn pose that respawn pickups and checkpoints move.
 #pragma once
+
+#include "platform/core/math.h"
 
 namespace rb {
 class GameObject;
@@ -20,4 +23,7 @@ class LevelRun {
   virtual rb::GameObject* runLevel() const = 0;
   // A run is in progress: steering counts.
   virtual bool runLive() const = 0;
+  // Where the ball respawns after a death, and how it and the camera face (local Euler
+  // angles); a restart puts it back at the level's start.
+  virtual void setSpawnPose(const rb::Vec3& position, const rb::Vec3& euler) = 0;
 };

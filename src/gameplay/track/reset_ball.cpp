@@ -29,9 +29,9 @@ void ResetBallOf<M, Root>::OnTriggerEnter(const rb::Collision& other) {
   P::PlaySound(M::SoundNames::spawnPoint);
   isGet = true;
   if (_gameRootCtrl) {
-    _gameRootCtrl->_ballStartPos = transform().position() + rb::Vec3(0, kSpawnHeight, 0);
     const rb::Transform* anchor = transform().parent();
-    _gameRootCtrl->_ballStartRot = anchor ? anchor->localEulerAngles() : transform().localEulerAngles();
+    _gameRootCtrl->setSpawnPose(transform().position() + rb::Vec3(0, kSpawnHeight, 0),
+                                anchor ? anchor->localEulerAngles() : transform().localEulerAngles());
   }
   auto& record = P::Record();
   record.BallNum += 1;
