@@ -9,7 +9,6 @@
 #include "gameplay/level_root/mode_services.h"
 #include "platform/app/app.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
@@ -37,7 +36,7 @@ rb::Routine BallControllerOf<M, Self>::StartRoutine() {
   Particle_Collision = ModeServices<M>::InstantiateCached(Traits::kCollisionEffect);
   Particle_GetCoin = ModeServices<M>::InstantiateCached(Traits::kCoinEffect);
   if (_cameraRoot) camera = _cameraRoot->Find("Camera3D");
-  cameraStartPos = Vec3(0, 3, -6);
+  cameraStartPos = Traits::CameraRest();
   co_await rb::Seconds(0.5f);
   // The desktop plays with the mouse; --touch turns drags into touches (the phone way).
   isEditor = !rb::App::touchMode();
@@ -57,15 +56,18 @@ void BallControllerOf<M, Self>::OnDestroy() {
 template <class M, class Self>
 void BallControllerOf<M, Self>::Update() {
   if (!RunLive() || !_rigidbody) return;
+  if constexpr (!Traits::Steering::kAfterUpdates) SetBallForce();
   const float dt = rb::Time::deltaTime();
-  if (!isGround) GroundTime += dt;
+  if (!isGround && Traits::Falling::IsFall(*_rigidbody)) GroundTime += dt;
   ChaseCamera(dt);
   RollFollowBall();
 }
 
 template <class M, class Self>
 void BallControllerOf<M, Self>::LateUpdate() {
-  if (RunLive() && _rigidbody) SetBallForce();
+  if constexpr (Traits::Steering::kAfterUpdates) {
+    if (RunLive() && _rigidbody) SetBallForce();
+  }
 }
 
 template <class M, class Self>
@@ -90,12 +92,7 @@ void BallControllerOf<M, Self>::RollFollowBall() {
   if (!_followBall) return;
   rb::Transform& follow = _followBall->transform();
   follow.setPosition(_rigidbody->position());
-  if (_rigidbody->angularVelocity() == Vec3(0)) return;
-  const Vec3 v = _rigidbody->velocity();
-  if (v != Vec3(0)) follow.setRotation(rb::math::LookRotation(v));
-  xRot += std::min(glm::length(v), 7.0f) * rotSpeed;
-  while (xRot > 360) xRot -= 360;
-  follow.setLocalEulerAngles(Vec3(xRot, follow.localEulerAngles().y, 0));
+  Traits::Roll::Apply(follow, *_rigidbody, xRot, rotSpeed);
 }
 
 template <class M, class Self>
@@ -108,46 +105,11 @@ void BallControllerOf<M, Self>::Brake(float yc) {
 
 template <class M, class Self>
 void BallControllerOf<M, Self>::SetBallForce() {
-  const float dt = rb::Time::deltaTime();
-  const float x = rb::Input::GetAxis("Mouse X");
-  const float y = rb::Input::GetAxis("Mouse Y");
-  const Vec3 drag(x, 0, y);
-  const float m = glm::length(drag);
-  const Vec3 dir = _cameraRoot ? _cameraRoot->TransformDirection(rb::math::SafeNormalize(drag)) : drag;
-  const Vec3 flatDir(dir.x, 0, dir.z);
-  const float xc = std::clamp(x, -15.0f, 15.0f);
-  const float yc = std::clamp(y, -15.0f, 15.0f);
-  float tx = 0, ty = 0;
-  if (isEditor) {
-    if (!rb::Input::GetMouseButton(0)) {
-      addIncrement = std::max(0.0f, addIncrement - dt);
-      return;
-    }
-    Brake(yc);
-    addIncrement = std::min(1.0f, addIncrement + 10 * dt);
-    if (!isGround) {
-      _rigidbody->AddForce(flatDir * forceScale * std::min(m, 3.0f));
-      return;
-    }
-    tx = xc * addIncrement;
-    ty = yc * addIncrement;
-  } else {
-    if (rb::Input::touchCount() == 0 || rb::Input::GetTouch(0).phase != rb::TouchPhase::Moved) {
-      addIncrement = std::max(0.0f, addIncrement - 2 * dt);
-      return;
-    }
-    Brake(yc);
-    addIncrement = std::min(1.0f, addIncrement + 10 * dt);
-    ty = yc * addIncrement;
-    tx = xc * addIncrement * 0.6f;
-    // Pulling back or steering mostly sideways is weaker.
-    if (!(ty > 0 && tx < ty)) ty *= 0.5f;
-    if (!isGround) {
-      _rigidbody->AddForce(flatDir * forceScale * addIncrement);
-      return;
-    }
-  }
-  if (!_cameraRoot) return;
+  Traits::Steering::Apply(*this, ReadSteerInput(isEditor), isEditor, rb::Time::deltaTime());
+}
+
+template <class M, class Self>
+void BallControllerOf<M, Self>::RollTorque(float tx, float ty) {
   _rigidbody->AddTorque(-_cameraRoot->forward() * (tx * initial_torque));
   _rigidbody->AddTorque(_cameraRoot->right() * (ty * initial_torque));
 }
@@ -162,12 +124,13 @@ template <class M, class Self>
 void BallControllerOf<M, Self>::OnCollisionEnter(const rb::Collision& other) {
   using C = typename Traits::Collision;
   using S = typename M::SoundNames;
+  using Contacts = typename Traits::Contacts;
   if (!RunLive() || !_rigidbody) return;
-  if (other.name == C::winPoint) {
+  if (Contacts::Wins(other.name, other.tag)) {
     ModeServices<M>::StopAllSounds();
     EventMgr::Instance()->Emit(M::EventNames::gameWin);
     SetFieldOfView(60);
-  } else if (other.name == C::dead) {
+  } else if (Contacts::Kills(other.name, other.tag)) {
     ModeServices<M>::StopAllSounds();
     EventMgr::Instance()->Emit(M::EventNames::ballDie);
     ModeServices<M>::PlaySound(S::respawnBall);

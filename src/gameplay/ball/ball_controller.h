@@ -3,13 +3,17 @@
 // the visible ball model on the body and rolls it, tracks the ground contact, plays the
 // rolling and impact sounds and effects, and reports the run's end: "gameWin" on the
 // finish, "ballDie" on the kill plane. The level root adds it and hands it the visible
-// ball (`_followBall`) and the camera root.
+// ball (`_followBall`) and the camera root. The flow is shared; the steering rule, the
+// falling test, the roll and the contact rule are steps the mode's BallTraits choose.
 #pragma once
 
 #include <any>
 #include <string>
 
 #include "gameplay/ball/collision_name.h"
+#include "gameplay/ball/contact_rule.h"
+#include "gameplay/ball/drag_steering.h"
+#include "gameplay/ball/follow_roll.h"
 #include "platform/core/math.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/component.h"
@@ -22,17 +26,32 @@ class Rigidbody;
 class Transform;
 }  // namespace rb
 
-// The values of the ball controller that differ between the modes.
+// DidUdiv counts every moment in the air toward GroundTime.
+struct EveryAirMoment {
+  static bool IsFall(const rb::Rigidbody&) { return true; }
+};
+
+// The values and steps of the ball controller that differ between the modes.
+//   Steering   Apply(ball, input, mouseWay, dt) and kAfterUpdates (DragSteering)
+//   Falling    IsFall(body): an airborne frame counts toward GroundTime (EveryAirMoment)
+//   Roll       Apply(follow, body, xRot, rotSpeed): the visible ball's roll (RollBySpeed)
+//   Contacts   Wins(name, tag), Kills(name, tag): what ends the run (ContactsByName)
+//   CameraRest() the camera's local rest offset under its root
 template <class M>
 struct BallTraits;
 
 template <>
 struct BallTraits<DidUdivMode> {
   using Collision = CollisionName;
+  using Steering = DragSteering;
+  using Falling = EveryAirMoment;
+  using Roll = RollBySpeed;
+  using Contacts = ContactsByName<CollisionName>;
   static constexpr float kForceScale = 3000;
   static constexpr float kHitVelocity = 3;
   static constexpr const char* kCollisionEffect = "Effects/GameCollision";
   static constexpr const char* kCoinEffect = "Effects/GameGetCion";
+  static rb::Vec3 CameraRest() { return rb::Vec3(0, 3, -6); }
 };
 
 template <class M, class Self>
@@ -68,8 +87,14 @@ class BallControllerOf : public rb::Behaviour {
   bool isPlayPipe = false;
   bool isPlayGround = false;
 
-  // Steering, once per frame after all per-frame updates.
+  // Steering: what the player steers this frame, turned into torque or force by the
+  // mode's steering rule.
   void SetBallForce();
+  // What the steering rules build on. Pulling back while heading along the camera: 10 %
+  // of the spin about x and z goes, the spin about the vertical axis stops.
+  void Brake(float yc);
+  // Rolls the ball by the drag (tx sideways, ty forward) relative to the camera root.
+  void RollTorque(float tx, float ty);
 
  protected:
   void Start() override;
@@ -85,9 +110,6 @@ class BallControllerOf : public rb::Behaviour {
   bool RunLive() const;
   void ChaseCamera(float dt);
   void RollFollowBall();
-  // Pulling back while heading along the camera: 10 % of the spin about x and z goes,
-  // the spin about the vertical axis stops.
-  void Brake(float yc);
   void SetFieldOfView(float degrees);
   void StopLoop(int& channel, bool& playing);
   void eventGetCoin(const std::string& name, const std::any& payload);

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
-#include "gameplay/ball/collision_name.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -15,12 +13,13 @@ using rb::Vec3;
 namespace {
 
 // The ball is falling to its death: in the air for a while, going down, and nothing
-// but the kill plane below it.
+// but what kills it below it.
+template <class T>
 bool FallingToDeath(const ChaseBall& ball, rb::RaycastHit& hit) {
   if (ball.groundTime <= 0.2f || ball.velocity.y >= -0.2f) return false;
-  if (!rb::Physics::Raycast(ball.position, -rb::math::kUp, std::numeric_limits<float>::infinity(), hit)) return false;
+  if (!rb::Physics::Raycast(ball.position, -rb::math::kUp, T::kDeathRayLength, hit)) return false;
   rb::GameObject* below = hit.gameObject();
-  return below && below->name() == CollisionName::dead;
+  return below && T::DeathBelow::Kills(below->name(), below->tag());
 }
 
 Vec3 Flat(Vec3 v) {
@@ -56,7 +55,7 @@ ChaseResult ChaseStep(const ChaseRig& rig, const ChaseBall& ball, float angle, f
   bool risesOverFall = false;
   if (ball.isGround) {
     target = P + Vec3(0, h + T::kGroundLift, 0);
-  } else if (FallingToDeath(ball, out.hit)) {
+  } else if (FallingToDeath<T>(ball, out.hit)) {
     target = Vec3(P.x, R.y, P.z);
     risesOverFall = true;
   } else {

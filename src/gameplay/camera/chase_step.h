@@ -3,6 +3,10 @@
 // child (local offset, look-at, field of view).
 #pragma once
 
+#include <limits>
+
+#include "gameplay/ball/collision_name.h"
+#include "gameplay/ball/contact_rule.h"
 #include "platform/core/math.h"
 #include "platform/physics/physics.h"
 #include "services/mode/mode_traits.h"
@@ -19,6 +23,10 @@ struct ChaseTraits;
 template <>
 struct ChaseTraits<DidUdivMode> {
   static constexpr bool kChangesFieldOfView = true;
+  // The fall to death: what the downward ray must hit (the ball's contact rule) and how
+  // far it looks.
+  using DeathBelow = ContactsByName<CollisionName>;
+  static constexpr float kDeathRayLength = std::numeric_limits<float>::infinity();
   // Root target on the ground: P + (0, h + kGroundLift, 0).
   static constexpr float kGroundLift = 1;
   // Fractions of the remaining way per second: root, and camera back to its offset.
