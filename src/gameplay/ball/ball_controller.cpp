@@ -78,6 +78,7 @@ void BallControllerOf<M, Self>::ChaseCamera(float dt) {
   ball.velocity = _rigidbody->velocity();
   ball.isGround = isGround;
   ball.groundTime = GroundTime;
+  ball.falling = Traits::Falling::IsFall(*_rigidbody);
   ball.cameraStartPos = cameraStartPos;
   ball.cameraRotaSpeed = cameraRotaSpeed;
   ChaseRig rig{*_cameraRoot, *camera, camera->gameObject()->GetComponent<rb::Camera>()};

@@ -16,7 +16,7 @@ namespace {
 // but what kills it below it.
 template <class T>
 bool FallingToDeath(const ChaseBall& ball, rb::RaycastHit& hit) {
-  if (ball.groundTime <= 0.2f || ball.velocity.y >= -0.2f) return false;
+  if (ball.groundTime <= 0.2f || ball.velocity.y >= -0.2f || !ball.falling) return false;
   if (!rb::Physics::Raycast(ball.position, -rb::math::kUp, T::kDeathRayLength, hit)) return false;
   rb::GameObject* below = hit.gameObject();
   return below && T::DeathBelow::Kills(below->name(), below->tag());

@@ -47,6 +47,8 @@ struct ChaseBall {
   rb::Vec3 velocity{0};
   bool isGround = true;
   float groundTime = 0;
+  // The ball controller's falling test (DidUdiv: every moment in the air).
+  bool falling = true;
   rb::Vec3 cameraStartPos{0};
   float cameraRotaSpeed = 0;
 };

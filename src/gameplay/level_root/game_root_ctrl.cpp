@@ -110,9 +110,8 @@ void GameRootCtrlOf<M, Self>::Start() {
 
 template <class M, class Self>
 rb::GameObject* GameRootCtrlOf<M, Self>::LoadLevel(int n) {
-  rb::GameObject* level = ModeServices<M>::LoadPageObject(Traits::kLevelPage, LevelName(n));
-  // The authored placement is local to the level root.
-  if (level && _levelRoot) level->transform().SetParent(_levelRoot.get(), false);
+  rb::GameObject* level = ModeServices<M>::LoadPageObject(Traits::kLevelPage, LevelName(n) + Traits::kLevelSuffix);
+  if (level && _levelRoot) level->transform().SetParent(_levelRoot.get(), Traits::kKeepsWorldPlacement);
   return level;
 }
 
@@ -128,7 +127,7 @@ void GameRootCtrlOf<M, Self>::updatePos() {
   const SpawnPose spawn = SpawnAt(*start, Traits::kSpawnForward, Traits::kSpawnUp);
   _ballStartPos = spawn.position;
   _ballStartRot = spawn.euler;
-  if (_deadCollider) _deadCollider->setPosition(Traits::KillPlane::At(*start));
+  if (_deadCollider) _deadCollider->setPosition(Traits::KillPlane::At(*start, *runLevel()));
 }
 
 // ---- ball and spawn pose ------------------------------------------------------------
@@ -231,7 +230,9 @@ void GameRootCtrlOf<M, Self>::updateBall(const std::string&, const std::any& pay
 
 template <class M, class Self>
 void GameRootCtrlOf<M, Self>::addLevelReset(const std::string&, const std::any&) {
-  if constexpr (Traits::kIdleCamera) M::CommonState::Instance().isIdle = false;
+  auto& common = M::CommonState::Instance();
+  // The main screen is gone (a mode without the idle state has nothing to clear).
+  if constexpr (requires { common.isIdle; }) common.isIdle = false;
   rb::tween::KillAll();
   Traits::Levels::StartRun(*this, ContentLevelNumber());
 }
@@ -255,21 +256,8 @@ void GameRootCtrlOf<M, Self>::PlaceRespawnPickups() {
 }
 
 template <class M, class Self>
-void GameRootCtrlOf<M, Self>::ballDie(const std::string&, const std::any&) {
-  auto& saves = M::SaveManager::Instance();
-  auto& common = M::CommonState::Instance();
-  if (saves.saveData().BallNum <= 0) {
-    common.isGame = false;
-    resetCameraPos();
-    ModeServices<M>::ShowScreen("UI_GameLose");
-    return;
-  }
-  saves.saveData().BallNum -= 1;
-  saves.SaveToLocal();
-  EventMgr::Instance()->Emit(M::EventNames::updateResetBall);
-  resetBallPos();
-  resetCameraPos();
-  common.isGame = true;
+void GameRootCtrlOf<M, Self>::ballDie(const std::string&, const std::any& payload) {
+  Traits::Death::Run(*this, payload);
 }
 
 template <class M, class Self>

@@ -20,6 +20,7 @@
 #include "gameplay/level_root/chain_win.h"
 #include "gameplay/level_root/level_chain_set.h"
 #include "gameplay/level_root/level_run.h"
+#include "gameplay/level_root/respawn_or_lose.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 #include "services/config/config_records.h"
@@ -38,9 +39,14 @@ class Transform;
 //   Levels      the level set: its level objects (a base of the root) and the steps
 //               Create, Reload, StartOf, FinishOf, ArriveAt, StartRun (LevelChain)
 //   Win         the win sequence after "gameWin" has stopped the run: Run(root) (ChainWin)
-//   KillPlane   where the kill plane goes for a start: At(start) (KillPlaneBelowStart)
+//   Death       the answer to "ballDie": Run(root, payload) (RespawnOrLose)
+//   KillPlane   where the kill plane goes: At(start, level) (KillPlaneBelowStart); a
+//               scene without "DeadCollider" has none
+//   kLevelPage, kLevelSuffix  level n is page object "Level" + n + suffix
+//   kKeepsWorldPlacement      a loaded level keeps its world placement (else it is
+//                             taken as local to "LevelRoot")
 //   kSpawnForward, kSpawnUp   the spawn point past the start (SpawnAt)
-//   kIdleCamera the camera drifts to the ball on the main screen (the state's isIdle)
+//   kIdleCamera the camera drifts to the ball while the main screen shows (isIdle)
 template <class M>
 struct LevelRootTraits;
 
@@ -50,8 +56,11 @@ struct LevelRootTraits<DidUdivMode> {
   using ResetBall = ::ResetBall;
   using Levels = LevelChain;
   using Win = ChainWin;
+  using Death = RespawnOrLose;
   using KillPlane = KillPlaneBelowStart<50>;
   static constexpr const char* kLevelPage = "level";
+  static constexpr const char* kLevelSuffix = "";
+  static constexpr bool kKeepsWorldPlacement = false;
   static constexpr const char* kSkyPage = "skybox";
   static constexpr const char* kBallFolder = "Balls/";
   static constexpr const char* kWinEffect = "Effects/GameWin";
@@ -110,7 +119,7 @@ class GameRootCtrlOf : public rb::Behaviour, public LevelRun, public LevelRootTr
 
   // What the steps build on.
   int ContentLevelNumber() const;
-  // Loads "Level" + n under the level root; nullptr when it is missing.
+  // Loads level n under the level root; nullptr when it is missing.
   rb::GameObject* LoadLevel(int n);
   // The start and finish of the current level set, the spawn pose and the kill plane.
   void updatePos();
