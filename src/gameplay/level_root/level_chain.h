@@ -1,14 +1,14 @@
-// The level chain's bookkeeping: which content level a save record plays, how a win
-// moves the chain on, where level objects are and where the ball spawns.
+// The levels' bookkeeping: which content level a save record plays, how a win moves
+// the chain on, where level objects are, where the ball spawns and the kill plane lies.
 #pragma once
 
 #include <string>
 
 #include "platform/core/math.h"
+#include "platform/scene/transform.h"
 
 namespace rb {
 class GameObject;
-class Transform;
 }  // namespace rb
 
 // "Level" + n, the level layouts' names.
@@ -38,3 +38,12 @@ struct SpawnPose {
 // The ball spawns `forward` units past the start point and `up` above it, facing along
 // the start point.
 SpawnPose SpawnAt(const rb::Transform& startPoint, float forward, float up);
+
+// The kill plane lies `depth` below the start.
+template <int depth>
+struct KillPlaneBelowStart {
+  static rb::Vec3 At(const rb::Transform& start, const rb::GameObject& /*level*/) {
+    const rb::Vec3 at = start.position();
+    return rb::Vec3(at.x, at.y - depth, at.z);
+  }
+};

@@ -77,12 +77,3 @@ struct LevelChain {
     if (rb::Transform* stop = gate ? gate->Find(kStartStop) : nullptr) stop->gameObject()->SetActive(on);
   }
 };
-
-// The kill plane lies `depth` below the start.
-template <int depth>
-struct KillPlaneBelowStart {
-  static rb::Vec3 At(const rb::Transform& start, const rb::GameObject& /*level*/) {
-    const rb::Vec3 at = start.position();
-    return rb::Vec3(at.x, at.y - depth, at.z);
-  }
-};

@@ -5,24 +5,25 @@
 // Behaviour that really differs lives in small named steps that a subsystem's own
 // traits choose (`LevelRootTraits<M>::Levels`, `BallTraits<M>::Steering`).
 //
-// Everything a mode is says itself once, here: name, class suffix, scene, gravity,
-// resource prefix and folders, tables, save record, managers, record types and level
-// root. The facts of one subsystem live in that subsystem's traits; a new mode adds:
-//   services/save/save_traits.h          its save traits (store key, keys held, first BallNum)
-//   services/config/config_records.h     its table records (balls_X, skys_X, Turntable_X, ...)
-//   services/event/event_names.h         EventName_X;  services/sound/sound_name.h  SoundName_X
-//   services/common/                     Common_X, the shared game state
-//   frame/launch/launch_traits.h         LaunchTraits<XMode>: managers, procedures, level-root resource
-//   frame/launcher/mode_entry.cpp        its launcher entry (kXEntry = ModeEntryOf<XMode>())
-//   gameplay/level_root/game_root_ctrl.h LevelRootTraits<XMode>: paths and the level-root steps
-//                                        (level set, win sequence, spawn and kill rules, run start)
-//   gameplay/ball/ball_controller.h      BallTraits<XMode>: values and the ball steps
-//                                        (steering, falling test, roll, contact rule)
-//   gameplay/ball/collision_name.h       CollisionName_X, the mode's tags and names
-//   gameplay/camera/chase_step.h         ChaseTraits<XMode>: the chase camera's values and fall test
-//   gameplay/autopilot/level_check.cpp   XMode in LevelCheckModes once its level root exists
-// and one thin named class per class name (GameRootCtrl_X, BallController_X, ...) with
-// its explicit instantiation and registration.
+// Everything a mode is is said once, here: name, class suffix, scene and gravity (the
+// launcher's entry), resource prefix and folders, config tables, save record and its
+// manager, the other managers, the table records and the level root with its resource.
+// What one subsystem alone needs lives in that subsystem's traits. A new mode X adds:
+//   services/save/save_traits.h           XSave: store key, whether keys are kept, first BallNum
+//   services/config/config_records.h      its records balls_X, skys_X, Turntable_X, LanguageConfig_X
+//   services/event/event_names.h          EventName_X;  services/sound/sound_name.h: SoundName_X
+//   services/common/                      Common_X, the shared game state
+//   frame/launch/launch_traits.h          LaunchTraits<XMode>: managers in order, procedures, loading screen
+//   frame/launcher/mode_entry.cpp         kXEntry = ModeEntryOf<XMode>(its own step, if any)
+//   gameplay/level_root/game_root_ctrl.h  LevelRootTraits<XMode>: content paths and the steps
+//                                         Levels, Win, Death, KillPlane (one level: its own level set)
+//   gameplay/ball/ball_controller.h       BallTraits<XMode>: values and the steps Steering,
+//                                         Falling, Roll, Contacts (by name or by tag)
+//   gameplay/ball/collision_name.h        CollisionName_X, the tags and names it knows
+//   gameplay/camera/chase_step.h          ChaseTraits<XMode>: the chase values and DeathBelow
+//   gameplay/autopilot/level_check.cpp    XMode in LevelCheckModes once its level root exists
+// and, for each class name of the mode, its thin named class (GameRootCtrl_X,
+// BallController_X, ...) with the explicit instantiation and registration.
 #pragma once
 
 #include <string>

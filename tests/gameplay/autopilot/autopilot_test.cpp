@@ -2,6 +2,9 @@
 // through the real level root, ball controller and physics.
 #include "gameplay/autopilot/autopilot.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include "gameplay/autopilot/level_check.h"
 #include "gameplay/gameplay_test.h"
 #include "platform/ui/event_system.h"
@@ -70,6 +73,16 @@ TEST(LevelResultText, SaysHowEachLevelEnded) {
                         Case{{51, O::Missing, 0, 0}, "level 51: not found"}}) {
     EXPECT_EQ(DescribeLevelResult(c.result), c.text);
   }
+}
+
+// Only modes whose level root exists can be checked; another name is a usage error
+// that plays nothing.
+TEST(LevelCheckModes, AreTheModesWithALevelRoot) {
+  const std::vector<std::string> modes = LevelCheckModeNames();
+  EXPECT_NE(std::find(modes.begin(), modes.end(), std::string(DidUdivMode::kName)), modes.end());
+  std::ostringstream out;
+  EXPECT_EQ(RunLevelCheck("NoSuchMode", out), 2);
+  EXPECT_EQ(out.str(), "--check-levels: no level check for the mode NoSuchMode\n");
 }
 
 }  // namespace
