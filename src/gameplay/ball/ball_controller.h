@@ -13,6 +13,7 @@
 #include "gameplay/ball/collision_name.h"
 #include "gameplay/ball/contact_rule.h"
 #include "gameplay/ball/drag_steering.h"
+#include "gameplay/ball/falling_rule.h"
 #include "gameplay/ball/follow_roll.h"
 #include "platform/core/math.h"
 #include "platform/physics/physics.h"
@@ -26,16 +27,13 @@ class Rigidbody;
 class Transform;
 }  // namespace rb
 
-// DidUdiv counts every moment in the air toward GroundTime.
-struct EveryAirMoment {
-  static bool IsFall(const rb::Rigidbody&) { return true; }
-};
-
 // The values and steps of the ball controller that differ between the modes.
 //   Steering   Apply(ball, input, mouseWay, dt) and kAfterUpdates (DragSteering)
-//   Falling    IsFall(body): an airborne frame counts toward GroundTime (EveryAirMoment)
+//   Falling    IsFall(body): an airborne frame counts toward GroundTime (EveryAirMoment;
+//              FallingByHeading for Tessel and VozedOvud)
 //   Roll       Apply(follow, body, xRot, rotSpeed): the visible ball's roll (RollBySpeed)
-//   Contacts   Wins(name, tag), Kills(name, tag): what ends the run (ContactsByName)
+//   Contacts   Wins(name, tag), Kills(name, tag): what ends the run (ContactsByName;
+//              ContactsByTag for Tessel and VozedOvud)
 //   CameraRest() the camera's local rest offset under its root
 template <class M>
 struct BallTraits;
