@@ -110,7 +110,13 @@ void BallControllerOf<M, Self>::SetBallForce() {
 }
 
 template <class M, class Self>
+void BallControllerOf<M, Self>::Push(const Vec3& force) {
+  _rigidbody->AddForce(force);
+}
+
+template <class M, class Self>
 void BallControllerOf<M, Self>::RollTorque(float tx, float ty) {
+  if (!_cameraRoot) return;
   _rigidbody->AddTorque(-_cameraRoot->forward() * (tx * initial_torque));
   _rigidbody->AddTorque(_cameraRoot->right() * (ty * initial_torque));
 }

@@ -28,7 +28,8 @@ class Transform;
 }  // namespace rb
 
 // The values and steps of the ball controller that differ between the modes.
-//   Steering   Apply(ball, input, mouseWay, dt) and kAfterUpdates (DragSteering)
+//   Steering   Apply(ball, input, mouseWay, dt) and kAfterUpdates (DragSteering;
+//              UnifiedSteering for Tessel and VozedOvud)
 //   Falling    IsFall(body): an airborne frame counts toward GroundTime (EveryAirMoment;
 //              FallingByHeading for Tessel and VozedOvud)
 //   Roll       Apply(follow, body, xRot, rotSpeed): the visible ball's roll (RollBySpeed)
@@ -91,8 +92,11 @@ class BallControllerOf : public rb::Behaviour {
   // What the steering rules build on. Pulling back while heading along the camera: 10 %
   // of the spin about x and z goes, the spin about the vertical axis stops.
   void Brake(float yc);
-  // Rolls the ball by the drag (tx sideways, ty forward) relative to the camera root.
+  // Rolls the ball by the drag (tx sideways, ty forward) relative to the camera root;
+  // without a camera root it does not roll.
   void RollTorque(float tx, float ty);
+  // Pushes the body (in the air).
+  void Push(const rb::Vec3& force);
 
  protected:
   void Start() override;

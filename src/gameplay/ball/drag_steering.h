@@ -9,16 +9,15 @@
 
 #include "gameplay/ball/steer_input.h"
 #include "platform/core/math.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/scene/transform.h"
 
 struct DragSteering {
   static constexpr bool kAfterUpdates = true;
 
-  // `ball` is the ball controller: its ramp, ground flag, factors, body and camera root.
+  // `ball` is the ball controller: its ramp, ground flag, factors and camera root, and
+  // what it does to the body (Brake, Push, RollTorque).
   template <class Ball>
   static void Apply(Ball& ball, const SteerInput& in, bool mouseWay, float dt) {
-    rb::Rigidbody& body = *ball._rigidbody;
     const rb::Vec3 drag(in.x, 0, in.y);
     const float m = glm::length(drag);
     const rb::Vec3 dir =
@@ -35,7 +34,7 @@ struct DragSteering {
     ball.addIncrement = std::min(1.0f, ball.addIncrement + 10 * dt);
     if (mouseWay) {
       if (!ball.isGround) {
-        body.AddForce(flatDir * ball.forceScale * std::min(m, 3.0f));
+        ball.Push(flatDir * ball.forceScale * std::min(m, 3.0f));
         return;
       }
       tx = xc * ball.addIncrement;
@@ -46,10 +45,10 @@ struct DragSteering {
       // Pulling back or steering mostly sideways is weaker.
       if (!(ty > 0 && tx < ty)) ty *= 0.5f;
       if (!ball.isGround) {
-        body.AddForce(flatDir * ball.forceScale * ball.addIncrement);
+        ball.Push(flatDir * ball.forceScale * ball.addIncrement);
         return;
       }
     }
-    if (ball._cameraRoot) ball.RollTorque(tx, ty);
+    ball.RollTorque(tx, ty);
   }
 };
