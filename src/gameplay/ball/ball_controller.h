@@ -32,7 +32,8 @@ class Transform;
 //              UnifiedSteering for Tessel and VozedOvud)
 //   Falling    IsFall(body): an airborne frame counts toward GroundTime (EveryAirMoment;
 //              FallingByHeading for Tessel and VozedOvud)
-//   Roll       Apply(follow, body, xRot, rotSpeed): the visible ball's roll (RollBySpeed)
+//   Roll       Apply(follow, body, xRot, rotSpeed): the visible ball's roll (RollBySpeed;
+//              RollByAngularSpeed for Tessel, CopyBodyTurn for VozedOvud)
 //   Contacts   Wins(name, tag), Kills(name, tag): what ends the run (ContactsByName;
 //              ContactsByTag for Tessel and VozedOvud)
 //   CameraRest() the camera's local rest offset under its root
