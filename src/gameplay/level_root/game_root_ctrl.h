@@ -90,7 +90,8 @@ class GameRootCtrlOf : public rb::Behaviour, public LevelRun, public LevelRootTr
   rb::Ref<rb::Transform> _startObj;  // where the current level starts
   rb::Ref<rb::Transform> _endObj;    // the finish
   rb::Ref<rb::Transform> _Camerapoint;
-  // Where the ball (re)spawns and how it faces; respawn pickups move it.
+  // Where the ball (re)spawns and how it faces; respawn pickups and checkpoints move
+  // it through setSpawnPose (LevelRun).
   rb::Vec3 _ballStartPos{0};
   rb::Vec3 _ballStartRot{0};
   rb::Ref<rb::GameObject> Particle_Win;
