@@ -13,6 +13,7 @@
 #include "sdk/analytics/nx_game_analytics.h"
 #include "sdk/core/nx_constant.h"
 #include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
@@ -35,14 +36,12 @@ void UI_Game_CtrlT<M>::ResetText() {
 
 template <class M>
 void UI_Game_CtrlT<M>::Awake() {
-  UI_ctrlT<M>::Awake();
+  ShownScreenT<M>::Awake();
   Btn_pause = this->template ViewComponent<rb::Button>("Btn_pause");
   SliderBar = this->template ViewComponent<rb::Image>("Slider_progress/SliderBar");
   Text_Level = this->template ViewComponent<rb::Text>("Root_CurLevel/Text_Level");
   Root_Reset = &this->View("Root_Reset")->transform();
   this->add_button_listener("Btn_pause", [this] { On_Btn_pause(); });
-  Text_Level->text = std::to_string(M::SaveManager::Instance().OutLevel());
-  Subscribe(true);
   SetUpSkipButton();
 }
 
@@ -55,8 +54,10 @@ void UI_Game_CtrlT<M>::Subscribe(bool on) {
   EventMgr::Instance()->SetListeners<UI_Game_CtrlT>(on, this, handlers);
 }
 
+// A layout without the button (Tessel's) has no skip.
 template <class M>
 void UI_Game_CtrlT<M>::SetUpSkipButton() {
+  if (!this->view.count("btnSkipLevel")) return;
   rb::GameObject* skip = this->View("btnSkipLevel");
   if (!MyGamemanager::isShowFastLevelBtn) {
     skip->SetActive(false);
@@ -69,7 +70,10 @@ void UI_Game_CtrlT<M>::SetUpSkipButton() {
 }
 
 template <class M>
-void UI_Game_CtrlT<M>::Start() {
+void UI_Game_CtrlT<M>::OnOpened() {
+  // A kept HUD shows the level of this run, not the one it was first shown for.
+  ShowLevelNumber();
+  Subscribe(true);
   Debugger::Log("UI_Game_Ctrl_start");
   auto& common = M::CommonState::Instance();
   // The trial ball was placed by the level root when the run was set up.
@@ -87,11 +91,16 @@ void UI_Game_CtrlT<M>::Start() {
 }
 
 template <class M>
-void UI_Game_CtrlT<M>::OnDestroy() {
+void UI_Game_CtrlT<M>::OnClosed() {
   if (EventMgr::HasInstance()) Subscribe(false);
   if (MyGamemanager::isOpenAd) {
     for (int location : kCustomAdLocations) NxAdManager::hideCustomAd(location);
   }
+}
+
+template <class M>
+void UI_Game_CtrlT<M>::ShowLevelNumber() {
+  Text_Level->text = std::to_string(M::SaveManager::Instance().OutLevel());
 }
 
 template <class M>
@@ -108,6 +117,7 @@ void UI_Game_CtrlT<M>::ShowSpareBalls() {
 
 template <class M>
 void UI_Game_CtrlT<M>::updateResetBall(const std::string&, const std::any&) {
+  ShowLevelNumber();
   ShowSpareBalls();
 }
 
@@ -119,7 +129,7 @@ void UI_Game_CtrlT<M>::updateGameProgress(const std::string&, const std::any& pa
 template <class M>
 void UI_Game_CtrlT<M>::gameWin(const std::string&, const std::any&) {
   M::SoundManager::Instance()->play_sound(M::SoundNames::gameWin, false);
-  M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+  CloseScreen<M>(this->gameObject()->name());
 }
 
 template <class M>
@@ -131,9 +141,11 @@ void UI_Game_CtrlT<M>::On_Btn_pause() {
   rb::Time::setTimeScale(0);
   auto* screens = M::ScreenManager::Instance();
   screens->ShowUIView("UI_Pause");
-  screens->RemoveUIView(this->gameObject()->name());
+  CloseScreen<M>(this->gameObject()->name());
 }
 
 template class UI_Game_CtrlT<DidUdivMode>;
+template class UI_Game_CtrlT<TesselMode>;
 
 RB_REGISTER_COMPONENT(UI_Game_Ctrl);
+RB_REGISTER_COMPONENT(UI_Game_Ctrl_Tessel);

@@ -1,6 +1,7 @@
 // The in-game HUD ("UI_Game"): level number, progress bar, one icon per spare ball
-// and the pause button. Opening it starts the run: its start hook sets `isGame` and
-// time scale 1. It leaves when the level is won or paused.
+// and the pause button. Opening it starts the run: it sets `isGame` and time scale 1.
+// It leaves when the level is won or paused. It listens only while it is shown: a
+// kept HUD (Tessel) that is hidden answers nothing.
 //
 // Events heard: "updateGameProgress" (float), "gameWin", "updateResetBall".
 // Screens opened: "UI_Pause".
@@ -12,7 +13,7 @@
 #include "gameplay/hud/ball_icon.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/screens/ui_ctrl.h"
+#include "services/screens/shown_screen.h"
 
 namespace rb {
 class Button;
@@ -20,7 +21,7 @@ class Transform;
 }  // namespace rb
 
 template <class M>
-class UI_Game_CtrlT : public UI_ctrlT<M> {
+class UI_Game_CtrlT : public ShownScreenT<M> {
  public:
   rb::Ref<rb::Button> Btn_pause;
   rb::Ref<rb::Image> SliderBar;
@@ -33,13 +34,14 @@ class UI_Game_CtrlT : public UI_ctrlT<M> {
 
  protected:
   void Awake() override;
-  void Start() override;
-  void OnDestroy() override;
+  void OnOpened() override;
+  void OnClosed() override;
 
  private:
   using Handler = void (UI_Game_CtrlT::*)(const std::string&, const std::any&);
   void Subscribe(bool on);
   void SetUpSkipButton();
+  void ShowLevelNumber();
 
   void updateGameProgress(const std::string& name, const std::any& payload);
   void gameWin(const std::string& name, const std::any& payload);
@@ -50,4 +52,7 @@ class UI_Game_CtrlT : public UI_ctrlT<M> {
 
 class UI_Game_Ctrl final : public UI_Game_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_Game_Ctrl)
+};
+class UI_Game_Ctrl_Tessel final : public UI_Game_CtrlT<TesselMode> {
+  RB_COMPONENT(UI_Game_Ctrl_Tessel)
 };

@@ -1,6 +1,7 @@
 #include "gameplay/hud/ui_pause_ctrl.h"
 
 #include "frame/my_gamemanager.h"
+#include "gameplay/level_root/game_root_ctrl.h"
 #include "platform/core/time.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
@@ -10,6 +11,7 @@
 #include "sdk/core/nx_constant.h"
 #include "sdk/core/nx_utils.h"
 #include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
@@ -27,7 +29,7 @@ void UI_Pause_CtrlT<M>::ResetText() {
 
 template <class M>
 void UI_Pause_CtrlT<M>::Awake() {
-  UI_ctrlT<M>::Awake();
+  ShownScreenT<M>::Awake();
   Icon = this->template ViewComponent<rb::Image>("Bg/Icon");
   Btn_returnMain = this->template ViewComponent<rb::Button>("Bg/Btn_returnMain");
   Btn_continueGame = this->template ViewComponent<rb::Button>("Bg/Btn_continueGame");
@@ -36,7 +38,7 @@ void UI_Pause_CtrlT<M>::Awake() {
 }
 
 template <class M>
-void UI_Pause_CtrlT<M>::Start() {
+void UI_Pause_CtrlT<M>::OnOpened() {
   Debugger::Log("UI_Pause_Ctrl_Start");
   ballConfig = LoadBallTable<M>();
   Icon->sprite = this->updateSprite(BallIconPath<M>(ballConfig, M::SaveManager::Instance().ballIndex()));
@@ -55,7 +57,7 @@ void UI_Pause_CtrlT<M>::On_Btn_continueGame() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
   auto* screens = M::ScreenManager::Instance();
   screens->ShowUIView("UI_Game");
-  screens->RemoveUIView(this->gameObject()->name());
+  CloseScreen<M>(this->gameObject()->name());
 }
 
 template <class M>
@@ -65,12 +67,13 @@ void UI_Pause_CtrlT<M>::On_Btn_returnMain() {
   rb::Time::setTimeScale(1);
   common.isGame = false;
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
-  auto* screens = M::ScreenManager::Instance();
-  screens->RemoveAllViews();
-  screens->ShowUIView("UI_Main");
-  EventMgr::Instance()->Emit(M::EventNames::gameRestarte);
+  CloseAllScreens<M>();
+  M::ScreenManager::Instance()->ShowUIView("UI_Main");
+  if constexpr (!LevelsOf<M>::kMainScreenReloads) EventMgr::Instance()->Emit(M::EventNames::gameRestarte);
 }
 
 template class UI_Pause_CtrlT<DidUdivMode>;
+template class UI_Pause_CtrlT<TesselMode>;
 
 RB_REGISTER_COMPONENT(UI_Pause_Ctrl);
+RB_REGISTER_COMPONENT(UI_Pause_Ctrl_Tessel);

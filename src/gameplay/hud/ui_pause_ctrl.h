@@ -1,20 +1,20 @@
 // The pause screen ("UI_Pause"): the HUD's pause button opens it with the game frozen
-// (time scale 0). Continue opens a fresh HUD, whose start resumes the run; back to
-// main ends the run and reloads the level.
+// (time scale 0). Continue opens the HUD again, whose opening resumes the run; back to
+// main ends the run and reloads the level (Tessel's main screen reloads it itself).
 //
-// Events sent: "gameRestarte". Screens opened: "UI_Game", "UI_Main".
+// Events sent: "gameRestarte" (not Tessel). Screens opened: "UI_Game", "UI_Main".
 #pragma once
 
 #include "gameplay/hud/ball_icon.h"
 #include "platform/ui/image.h"
-#include "services/screens/ui_ctrl.h"
+#include "services/screens/shown_screen.h"
 
 namespace rb {
 class Button;
 }
 
 template <class M>
-class UI_Pause_CtrlT : public UI_ctrlT<M> {
+class UI_Pause_CtrlT : public ShownScreenT<M> {
  public:
   rb::Ref<rb::Image> Icon;
   BallTable<M> ballConfig;
@@ -25,7 +25,7 @@ class UI_Pause_CtrlT : public UI_ctrlT<M> {
 
  protected:
   void Awake() override;
-  void Start() override;
+  void OnOpened() override;
 
  private:
   void On_Btn_continueGame();
@@ -34,4 +34,7 @@ class UI_Pause_CtrlT : public UI_ctrlT<M> {
 
 class UI_Pause_Ctrl final : public UI_Pause_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_Pause_Ctrl)
+};
+class UI_Pause_Ctrl_Tessel final : public UI_Pause_CtrlT<TesselMode> {
+  RB_COMPONENT(UI_Pause_Ctrl_Tessel)
 };

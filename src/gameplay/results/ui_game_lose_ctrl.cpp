@@ -1,6 +1,7 @@
 #include "gameplay/results/ui_game_lose_ctrl.h"
 
 #include "frame/my_gamemanager.h"
+#include "gameplay/level_root/game_root_ctrl.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
 #include "screens/coins/label_images.h"
@@ -9,6 +10,7 @@
 #include "sdk/analytics/nx_game_analytics.h"
 #include "sdk/core/nx_constant.h"
 #include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
@@ -27,7 +29,7 @@ void UI_GameLose_CtrlT<M>::ResetText() {
 
 template <class M>
 void UI_GameLose_CtrlT<M>::Awake() {
-  UI_ctrlT<M>::Awake();
+  ShownScreenT<M>::Awake();
   Btn_VideoGet = this->template ViewComponent<rb::Button>("Btn_VideoGet");
   Btn_Close = this->template ViewComponent<rb::Button>("Btn_Close");
   this->add_button_listener("Btn_VideoGet", [this] { On_Btn_VideoGet(); });
@@ -35,7 +37,7 @@ void UI_GameLose_CtrlT<M>::Awake() {
 }
 
 template <class M>
-void UI_GameLose_CtrlT<M>::Start() {
+void UI_GameLose_CtrlT<M>::OnOpened() {
   Debugger::Log("UI_GameLose_Ctrl_Start");
   if (MyGamemanager::isOpenAd) {
     NxGameAnalytics::GameFail(M::SaveManager::Instance().OutLevel());
@@ -55,7 +57,7 @@ void UI_GameLose_CtrlT<M>::Revive() {
   auto& saves = M::SaveManager::Instance();
   saves.setBallNum(kReviveBalls);
   saves.SaveToLocal();
-  M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+  CloseScreen<M>(this->gameObject()->name());
   EventMgr::Instance()->Emit(M::EventNames::ballDie);
 }
 
@@ -63,12 +65,13 @@ template <class M>
 void UI_GameLose_CtrlT<M>::On_Btn_Close() {
   M::CommonState::Instance().skinTrialNum += 1;
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
-  auto* screens = M::ScreenManager::Instance();
-  screens->RemoveAllViews();
-  screens->ShowUIView("UI_Main");
-  EventMgr::Instance()->Emit(M::EventNames::gameRestarte);
+  CloseAllScreens<M>();
+  M::ScreenManager::Instance()->ShowUIView("UI_Main");
+  if constexpr (!LevelsOf<M>::kMainScreenReloads) EventMgr::Instance()->Emit(M::EventNames::gameRestarte);
 }
 
 template class UI_GameLose_CtrlT<DidUdivMode>;
+template class UI_GameLose_CtrlT<TesselMode>;
 
 RB_REGISTER_COMPONENT(UI_GameLose_Ctrl);
+RB_REGISTER_COMPONENT(UI_GameLose_Ctrl_Tessel);

@@ -16,6 +16,7 @@
 #include "sdk/analytics/nx_game_analytics.h"
 #include "sdk/core/nx_constant.h"
 #include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/save/game_local_mgr.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
@@ -41,7 +42,7 @@ void UI_GameWin_CtrlT<M>::ResetText() {
 
 template <class M>
 void UI_GameWin_CtrlT<M>::Awake() {
-  UI_ctrlT<M>::Awake();
+  ShownScreenT<M>::Awake();
   CoinNum = this->template ViewComponent<rb::Text>("Root_Coin/CoinNum");
   Root_LevelTips = &this->View("Root_LevelTips")->transform();
   Text_getCoin = this->template ViewComponent<rb::Text>("Root_GetTips/Text_getCoin");
@@ -57,7 +58,11 @@ void UI_GameWin_CtrlT<M>::Awake() {
 }
 
 template <class M>
-void UI_GameWin_CtrlT<M>::Start() {
+void UI_GameWin_CtrlT<M>::OnOpened() {
+  // The last choice hid them (a kept screen comes back as it was left).
+  Btn_VideoGet->gameObject()->SetActive(true);
+  Btn_Close->gameObject()->SetActive(true);
+  Root_CoinMultiple->gameObject()->SetActive(true);
   arrowsMultiple = 0;
   isRight = true;
   getCoinNum = kLevelCoins;
@@ -74,7 +79,7 @@ void UI_GameWin_CtrlT<M>::Start() {
 }
 
 template <class M>
-void UI_GameWin_CtrlT<M>::OnDestroy() {
+void UI_GameWin_CtrlT<M>::OnClosed() {
   if (MyGamemanager::isOpenAd) {
     for (int location : kCustomAdLocations) NxAdManager::hideCustomAd(location);
   }
@@ -154,12 +159,13 @@ void UI_GameWin_CtrlT<M>::FinishFlight() {
   saves.setCoin(saves.Coin() + getCoinNum);
   CoinNum->text = std::to_string(saves.Coin());
   saves.SaveToLocal();
-  auto* screens = M::ScreenManager::Instance();
-  screens->RemoveAllViews();
-  screens->ShowUIView("UI_Main");
+  CloseAllScreens<M>();
+  M::ScreenManager::Instance()->ShowUIView("UI_Main");
   timeNum = 0;
 }
 
 template class UI_GameWin_CtrlT<DidUdivMode>;
+template class UI_GameWin_CtrlT<TesselMode>;
 
 RB_REGISTER_COMPONENT(UI_GameWin_Ctrl);
+RB_REGISTER_COMPONENT(UI_GameWin_Ctrl_Tessel);

@@ -2,7 +2,7 @@
 // a sweeping pointer when the player watches a rewarded video. Choosing (close, or a
 // granted video) advances and saves the level number, flies the coins into the
 // counter while it counts up, then credits and saves them and returns to the main
-// screen.
+// screen. A kept win screen (Tessel) starts over on every showing.
 //
 // Screens opened: "UI_CoinTween", "UI_Main".
 #pragma once
@@ -10,7 +10,7 @@
 #include "gameplay/hud/ball_icon.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/screens/ui_ctrl.h"
+#include "services/screens/shown_screen.h"
 
 namespace rb {
 class Button;
@@ -18,7 +18,7 @@ class Transform;
 }  // namespace rb
 
 template <class M>
-class UI_GameWin_CtrlT : public UI_ctrlT<M> {
+class UI_GameWin_CtrlT : public ShownScreenT<M> {
  public:
   static constexpr int kLevelCoins = 50;
 
@@ -45,8 +45,8 @@ class UI_GameWin_CtrlT : public UI_ctrlT<M> {
 
  protected:
   void Awake() override;
-  void Start() override;
-  void OnDestroy() override;
+  void OnOpened() override;
+  void OnClosed() override;
 
  private:
   void UpdateCells();
@@ -59,4 +59,7 @@ class UI_GameWin_CtrlT : public UI_ctrlT<M> {
 
 class UI_GameWin_Ctrl final : public UI_GameWin_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_GameWin_Ctrl)
+};
+class UI_GameWin_Ctrl_Tessel final : public UI_GameWin_CtrlT<TesselMode> {
+  RB_COMPONENT(UI_GameWin_Ctrl_Tessel)
 };

@@ -7,7 +7,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"
-#include "services/screens/ui_mgr.h"
+#include "services/screens/close_screens.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
 #include "settings/debug/debugger.h"
@@ -61,7 +61,7 @@ void UI_CoinTween_CtrlT<M>::FlyToCounter(rb::Vec2 endPos, std::function<void()> 
       M::SoundManager::Instance()->play_sound(M::SoundNames::addCoin, false);
       if (curIndex < childCount) return;
       if (*finish) (*finish)();
-      M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+      CloseScreen<M>(this->gameObject()->name());
     });
   }
 }
@@ -88,5 +88,7 @@ rb::Vec2 ScreenPoint(const rb::Transform& node) {
 
 template class UI_CoinTween_CtrlT<DidUdivMode>;
 template void StartCoinFlight<DidUdivMode>(rb::Vec2, rb::Vec2, std::function<void()>, std::function<void()>);
+template class UI_CoinTween_CtrlT<TesselMode>;
+template void StartCoinFlight<TesselMode>(rb::Vec2, rb::Vec2, std::function<void()>, std::function<void()>);
 
 RB_REGISTER_COMPONENT(UI_CoinTween_Ctrl);
