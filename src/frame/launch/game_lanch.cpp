@@ -10,6 +10,8 @@
 #include "frame/launch/procedure_main_game.h"
 #include "frame/launch/procedure_meun.h"
 #include "frame/launch/procedure_pre_load.h"
+#include "frame/launch/procedure_pre_load_tessel.h"
+#include "frame/my_gamemanager.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/scene/registry.h"
@@ -20,12 +22,18 @@
 #include "services/save/game_local_mgr.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
+#include "settings/setting_store/setting_mgr.h"
+
+void LaunchTraits<TesselMode>::BeforeLaunch() {
+  if (MyGamemanager::isTest_ClearGameData) SettingMgr::Instance()->RemoveAllSettings();
+}
 
 template <class M, class Self>
 void GameLanchOf<M, Self>::Awake() {
   using Traits = LaunchTraits<M>;
   // A rejected duplicate goes on all the same: its object is destroyed at frame end.
   SingletonAutoMono<Self>::Awake();
+  Traits::BeforeLaunch();
   rb::Input::setMultiTouchEnabled(false);
   rb::Time::setTargetFrameRate(60);
   // The sound manager reads the record's switches when it is created.
@@ -48,5 +56,7 @@ void GameLanchOf<M, Self>::Update() {
 }
 
 template class GameLanchOf<DidUdivMode, GameLanch>;
+template class GameLanchOf<TesselMode, GameLanch_Tessel>;
 
 RB_REGISTER_COMPONENT(GameLanch);
+RB_REGISTER_COMPONENT(GameLanch_Tessel);

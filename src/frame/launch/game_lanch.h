@@ -1,4 +1,5 @@
-// The launch component of a mode's scene. Its creation turns multi-touch off, sets 60
+// The launch component of a mode's scene. Its creation runs the mode's own first step
+// (Tessel: the test switch clears the store), turns multi-touch off, sets 60
 // frames per second, loads the mode's save record, creates the mode's managers as
 // children of its object (they die with the scene), initialises the screen manager
 // and starts a fresh procedure machine in the launch procedure; every frame it ticks
@@ -26,4 +27,9 @@ class GameLanch final : public GameLanchOf<DidUdivMode, GameLanch> {
   RB_COMPONENT(GameLanch)
 };
 
+class GameLanch_Tessel final : public GameLanchOf<TesselMode, GameLanch_Tessel> {
+  RB_COMPONENT(GameLanch_Tessel)
+};
+
 extern template class GameLanchOf<DidUdivMode, GameLanch>;
+extern template class GameLanchOf<TesselMode, GameLanch_Tessel>;

@@ -1,7 +1,7 @@
 // What a mode's launch builds: its managers in creation order, its four procedures,
-// the loading screen its preload waits for. One
-// specialisation per mode; the mode traits carry the rest (save manager, screens,
-// sound names, config rows, the level root and its resource).
+// the loading screen its preload waits for, and a step of its own before anything else
+// (BeforeLaunch). One specialisation per mode; the mode traits carry the rest (save
+// manager, screens, sound names, config rows, the level root and its resource).
 #pragma once
 
 #include "frame/launch/add_manager.h"
@@ -12,7 +12,12 @@ class Procedure_Launch;
 class Procedure_PreLoad;
 class Procedure_Meun;
 class Procedure_MainGame;
+class Procedure_Launch_Tessel;
+class Procedure_PreLoad_Tessel;
+class Procedure_Meun_Tessel;
+class Procedure_MainGame_Tessel;
 class UI_Loading_Ctrl;
+class UI_Loading_Ctrl_Tessel;
 
 template <class M>
 struct LaunchTraits;
@@ -25,4 +30,18 @@ struct LaunchTraits<DidUdivMode> {
   using Menu = Procedure_Meun;
   using MainGame = Procedure_MainGame;
   using LoadingScreen = UI_Loading_Ctrl;
+  static void BeforeLaunch() {}
+};
+
+template <>
+struct LaunchTraits<TesselMode> {
+  using Managers = ManagerList<ResMgr_Tessel, SoundMgr_Tessel, EventMgr, UIMgr_Tessel, LocalizationMgr_Tessel,
+                               ABPageMgr_Tessel>;
+  using Launch = Procedure_Launch_Tessel;
+  using PreLoad = Procedure_PreLoad_Tessel;
+  using Menu = Procedure_Meun_Tessel;
+  using MainGame = Procedure_MainGame_Tessel;
+  using LoadingScreen = UI_Loading_Ctrl_Tessel;
+  // The test switch starts Tessel from an empty store.
+  static void BeforeLaunch();
 };

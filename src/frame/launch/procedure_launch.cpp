@@ -4,6 +4,7 @@
 #include "frame/launch/launch_traits.h"
 #include "frame/launch/lock_strings.h"
 #include "frame/launch/procedure_pre_load.h"
+#include "frame/launch/procedure_pre_load_tessel.h"
 #include "platform/app/app.h"
 #include "services/config/config_records.h"
 #include "services/localization/language_type.h"
@@ -37,3 +38,4 @@ void Procedure_LaunchT<M>::setLocaData() {
 }
 
 template class Procedure_LaunchT<DidUdivMode>;
+template class Procedure_LaunchT<TesselMode>;

@@ -24,7 +24,7 @@ void Procedure_PreLoadT<M>::OnUpdate(IFsm<IProcedureManager>* procedureOwner, fl
   if (!_loadingUi || !_loadingUi->isOver || !isOpen) return;
   rb::Destroy(_loadingUi->gameObject());
   this->template ChangeState<typename LaunchTraits<M>::Menu>(procedureOwner);
-  CreateGameRoot();
+  CreateGameRoot<M>();
 }
 
 template <class M>
@@ -34,7 +34,7 @@ void Procedure_PreLoadT<M>::OnLeave(IFsm<IProcedureManager>* procedureOwner, boo
 }
 
 template <class M>
-void Procedure_PreLoadT<M>::CreateGameRoot() {
+void CreateGameRoot() {
   const std::string resource(M::kLevelRootResource);
   const rb::GameObject* original = M::ResourceManager::Instance()->template GetAssetCache<rb::GameObject>(resource);
   if (!original) {
@@ -45,3 +45,5 @@ void Procedure_PreLoadT<M>::CreateGameRoot() {
 }
 
 template class Procedure_PreLoadT<DidUdivMode>;
+template void CreateGameRoot<DidUdivMode>();
+template void CreateGameRoot<TesselMode>();

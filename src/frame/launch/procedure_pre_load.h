@@ -23,10 +23,12 @@ class Procedure_PreLoadT : public ProcedureBase {
   void OnEnter(IFsm<IProcedureManager>* procedureOwner) override;
   void OnUpdate(IFsm<IProcedureManager>* procedureOwner, float elapseSeconds, float realElapseSeconds) override;
   void OnLeave(IFsm<IProcedureManager>* procedureOwner, bool isShutdown) override;
-
- private:
-  void CreateGameRoot();
 };
+
+// The level root of mode M: an instance of the built-in game root with the mode's
+// level-root component (an error logged when the resource is missing).
+template <class M>
+void CreateGameRoot();
 
 class Procedure_PreLoad final : public Procedure_PreLoadT<DidUdivMode> {};
 

@@ -20,6 +20,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
 #include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
@@ -29,7 +30,7 @@ namespace {
 // The modes whose level root exists, in the order --help lists them.
 template <class... Modes>
 struct ModeList {};
-using LevelCheckModes = ModeList<DidUdivMode>;
+using LevelCheckModes = ModeList<DidUdivMode, TesselMode>;
 
 // The launcher's gravity for the mode (weaker in the PC test mode).
 template <class M>
@@ -151,6 +152,8 @@ LevelResult LevelCheckOf<M>::Play(int level) {
     saves.saveData().OutLevel += 1;
     saves.SaveToLocal();
     common.skinTrialNum += 1;
+    // The main screen loads the next level where a win does not.
+    if constexpr (LevelsOf<M>::kMainScreenReloads) EventMgr::Instance()->Emit(M::EventNames::gameRestarte);
     readyLevel_ = level + 1;
     return result;
   }
@@ -161,6 +164,7 @@ LevelResult LevelCheckOf<M>::Play(int level) {
 }
 
 template class LevelCheckOf<DidUdivMode>;
+template class LevelCheckOf<TesselMode>;
 
 namespace {
 

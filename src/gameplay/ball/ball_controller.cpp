@@ -138,6 +138,7 @@ void BallControllerOf<M, Self>::OnCollisionEnter(const rb::Collision& other) {
     EventMgr::Instance()->Emit(M::EventNames::gameWin);
     SetFieldOfView(60);
   } else if (Contacts::Kills(other.name, other.tag)) {
+    Traits::LogDeath(other.name);
     ModeServices<M>::StopAllSounds();
     EventMgr::Instance()->Emit(M::EventNames::ballDie);
     ModeServices<M>::PlaySound(S::respawnBall);
@@ -145,8 +146,7 @@ void BallControllerOf<M, Self>::OnCollisionEnter(const rb::Collision& other) {
   }
   const float speed = glm::length(_rigidbody->velocity());
   if (speed >= 10 && other.tag == C::obstacle) ModeServices<M>::PlaySound(S::obstacle);
-  const bool surface = other.tag == C::path || other.tag == C::pipe || other.tag == C::wall;
-  if (lastMagnitude - speed >= hitVelocity && surface) {
+  if (lastMagnitude - speed >= hitVelocity && IsImpactSurface<C>(other.tag)) {
     ModeServices<M>::PlaySound(S::ballcollision);
     if (!other.contacts.empty()) {
       const Vec3 at = rb::math::MoveTowards(other.contacts.front().point, _rigidbody->position(), 0.2f);
@@ -229,5 +229,7 @@ void BallControllerOf<M, Self>::eventGetCoin(const std::string&, const std::any&
 }
 
 template class BallControllerOf<DidUdivMode, BallController>;
+template class BallControllerOf<TesselMode, BallController_Tessel>;
 
 RB_REGISTER_COMPONENT(BallController);
+RB_REGISTER_COMPONENT(BallController_Tessel);

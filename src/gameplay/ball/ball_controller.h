@@ -15,11 +15,14 @@
 #include "gameplay/ball/drag_steering.h"
 #include "gameplay/ball/falling_rule.h"
 #include "gameplay/ball/follow_roll.h"
+#include "gameplay/ball/unified_steering.h"
 #include "platform/core/math.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
+#include "services/common/common_tessel.h"
 #include "services/mode/mode_traits.h"
+#include "settings/debug/debugger.h"
 
 namespace rb {
 class GameObject;
@@ -37,6 +40,7 @@ class Transform;
 //   Contacts   Wins(name, tag), Kills(name, tag): what ends the run (ContactsByName;
 //              ContactsByTag for Tessel and VozedOvud)
 //   CameraRest() the camera's local rest offset under its root
+//   LogDeath(name) what a death tells the log (Tessel names the deadly object)
 template <class M>
 struct BallTraits;
 
@@ -52,6 +56,22 @@ struct BallTraits<DidUdivMode> {
   static constexpr const char* kCollisionEffect = "Effects/GameCollision";
   static constexpr const char* kCoinEffect = "Effects/GameGetCion";
   static rb::Vec3 CameraRest() { return rb::Vec3(0, 3, -6); }
+  static void LogDeath(const std::string& /*name*/) {}
+};
+
+template <>
+struct BallTraits<TesselMode> {
+  using Collision = CollisionName_Tessel;
+  using Steering = UnifiedSteering;
+  using Falling = FallingByHeading;
+  using Roll = RollByAngularSpeed;
+  using Contacts = ContactsByTag<CollisionName_Tessel>;
+  static constexpr float kForceScale = 3000;
+  static constexpr float kHitVelocity = 3;
+  static constexpr const char* kCollisionEffect = "Effects_Tessel/GameCollision_Tessel";
+  static constexpr const char* kCoinEffect = "Effects_Tessel/GameGetCion_Tessel";
+  static rb::Vec3 CameraRest() { return Common_Tessel::Instance().cameraStartPos; }
+  static void LogDeath(const std::string& name) { Debugger::Log("Dead...........DeadPanelName: " + name); }
 };
 
 template <class M, class Self>
@@ -123,4 +143,9 @@ class BallController final : public BallControllerOf<DidUdivMode, BallController
   RB_COMPONENT(BallController)
 };
 
+class BallController_Tessel final : public BallControllerOf<TesselMode, BallController_Tessel> {
+  RB_COMPONENT(BallController_Tessel)
+};
+
 extern template class BallControllerOf<DidUdivMode, BallController>;
+extern template class BallControllerOf<TesselMode, BallController_Tessel>;

@@ -24,3 +24,13 @@ struct ContactsByTag {
     return tag == C::dead_Panel;
   }
 };
+
+// The surfaces an impact sounds on: floors and pipes, and side walls where the mode
+// has them (Tessel's ball knows no walls).
+template <class C>
+bool IsImpactSurface(std::string_view tag) {
+  if constexpr (requires { C::wall; }) {
+    if (tag == C::wall) return true;
+  }
+  return tag == C::path || tag == C::pipe;
+}

@@ -17,6 +17,7 @@
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/canvas.h"
 #include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
@@ -110,7 +111,8 @@ void GameRootCtrlOf<M, Self>::Start() {
 
 template <class M, class Self>
 rb::GameObject* GameRootCtrlOf<M, Self>::LoadLevel(int n) {
-  rb::GameObject* level = ModeServices<M>::LoadPageObject(Traits::kLevelPage, LevelName(n) + Traits::kLevelSuffix);
+  rb::GameObject* level =
+      Traits::LevelSource::template Load<M, Traits>(LevelName(n) + Traits::kLevelSuffix);
   if (level && _levelRoot) level->transform().SetParent(_levelRoot.get(), Traits::kKeepsWorldPlacement);
   return level;
 }
@@ -180,7 +182,7 @@ void GameRootCtrlOf<M, Self>::resetCameraPos() {
 
 template <class M, class Self>
 void GameRootCtrlOf<M, Self>::ApplySkyBox(int row) {
-  auto material = ModeServices<M>::LoadPageMaterial(Traits::kSkyPage, skyConfig.at(row)->name);
+  auto material = ModeServices<M>::LoadPageMaterial(Traits::kSkyPage, skyConfig.at(row)->name + Traits::kSkySuffix);
   if (material) rb::RenderSettings::setSkybox(std::move(material));
 }
 
@@ -198,16 +200,19 @@ void GameRootCtrlOf<M, Self>::SwapBallModel(int row) {
 
 template <class M, class Self>
 void GameRootCtrlOf<M, Self>::updateSkyBox(const std::string&, const std::any& payload) {
-  using E = typename M::EventNames;
-  if (const int* row = PayloadAs<int>(payload)) {
-    ApplySkyBox(*row);
-  } else if (PayloadIs(payload, E::value_OpenSky)) {
-    if (!CameraRoot || !_camera) return;
-    OpenPreview(*CameraRoot, *_camera, cameraSkyBoxPos, cameraBallRot + _ballStartRot, [this] { isUpdateSky = true; });
-  } else if (PayloadIs(payload, E::value_CloseSky)) {
-    isUpdateSky = false;
-    if (CameraRoot && _camera) ClosePreview(*CameraRoot, *_camera, cameraStartPos, _ballStartRot);
-  }
+  Traits::Sky::Answer(*this, payload);
+}
+
+template <class M, class Self>
+void GameRootCtrlOf<M, Self>::OpenSkyPreview() {
+  if (!CameraRoot || !_camera) return;
+  OpenPreview(*CameraRoot, *_camera, cameraSkyBoxPos, cameraBallRot + _ballStartRot, [this] { isUpdateSky = true; });
+}
+
+template <class M, class Self>
+void GameRootCtrlOf<M, Self>::CloseSkyPreview() {
+  isUpdateSky = false;
+  if (CameraRoot && _camera) ClosePreview(*CameraRoot, *_camera, cameraStartPos, _ballStartRot);
 }
 
 template <class M, class Self>
@@ -221,8 +226,10 @@ void GameRootCtrlOf<M, Self>::updateBall(const std::string&, const std::any& pay
                 [this] { isUpdateBall = true; });
   } else if (PayloadIs(payload, E::value_CloseBall)) {
     isUpdateBall = false;
-    if (_followBall) _followBall->transform().setLocalEulerAngles(_ballStartRot);
-    if (CameraRoot && _camera) ClosePreview(*CameraRoot, *_camera, cameraStartPos, _ballStartRot);
+    if constexpr (Traits::kBallPreviewCloseRestoresPose) {
+      if (_followBall) _followBall->transform().setLocalEulerAngles(_ballStartRot);
+      if (CameraRoot && _camera) ClosePreview(*CameraRoot, *_camera, cameraStartPos, _ballStartRot);
+    }
   }
 }
 
@@ -320,5 +327,7 @@ void GameRootCtrlOf<M, Self>::SkipLevel() {
 }
 
 template class GameRootCtrlOf<DidUdivMode, GameRootCtrl>;
+template class GameRootCtrlOf<TesselMode, GameRootCtrl_Tessel>;
 
 RB_REGISTER_COMPONENT(GameRootCtrl);
+RB_REGISTER_COMPONENT(GameRootCtrl_Tessel);

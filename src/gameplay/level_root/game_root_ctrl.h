@@ -4,7 +4,8 @@
 // restart, swaps ball models and sky boxes for the shop (with the camera previews), and
 // reports progress. The flow is shared; what differs between the modes are the steps
 // its traits choose (LevelRootTraits<M>): the level set (DidUdiv: the chain of last,
-// current and next level), the win sequence, the spawn and kill-plane rules.
+// current and next level; Tessel: one level), where levels come from, the win
+// sequence, the spawn and kill-plane rules, the sky box.
 //
 // Events heard: "updateSkyBox", "updateBall", "addLevelReset", "ballDie",
 // "gameRestarte", "gameWin". Events sent: "updateResetBall", "updateGameProgress".
@@ -20,13 +21,19 @@
 #include "gameplay/level_root/chain_win.h"
 #include "gameplay/level_root/level_chain_set.h"
 #include "gameplay/level_root/level_run.h"
+#include "gameplay/level_root/level_source.h"
 #include "gameplay/level_root/respawn_or_lose.h"
+#include "gameplay/level_root/sky_box.h"
+#include "gameplay/level_root/tessel_level.h"
+#include "gameplay/level_root/tessel_win.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 #include "services/config/config_records.h"
+#include "services/common/common_tessel.h"
 #include "services/mode/mode_traits.h"
 
 class ResetBall;
+class ResetBall_Tessel;
 
 namespace rb {
 class Canvas;
@@ -42,11 +49,16 @@ class Transform;
 //   Death       the answer to "ballDie": Run(root, payload) (RespawnOrLose)
 //   KillPlane   where the kill plane goes: At(start, level) (KillPlaneBelowStart); a
 //               scene without "DeadCollider" has none
-//   kLevelPage, kLevelSuffix  level n is page object "Level" + n + suffix
+//   LevelSource where level n ("Level" + n + kLevelSuffix) comes from: page kLevelPage
+//               (LevelsFromPage) or built-in folder kLevelFolder (LevelsFromResources)
+//   Sky         the answer to "updateSkyBox": Answer(root, payload) (SkyRowOrPreview);
+//               the sky of row r is material name + kSkySuffix of page kSkyPage
 //   kKeepsWorldPlacement      a loaded level keeps its world placement (else it is
 //                             taken as local to "LevelRoot")
 //   kSpawnForward, kSpawnUp   the spawn point past the start (SpawnAt)
 //   kIdleCamera the camera drifts to the ball while the main screen shows (isIdle)
+//   kBallPreviewCloseRestoresPose  "value_CloseBall" puts ball and camera back
+//   CameraStartPos()  the camera's local position in play
 template <class M>
 struct LevelRootTraits;
 
@@ -58,17 +70,53 @@ struct LevelRootTraits<DidUdivMode> {
   using Win = ChainWin;
   using Death = RespawnOrLose;
   using KillPlane = KillPlaneBelowStart<50>;
+  using LevelSource = LevelsFromPage;
+  using Sky = SkyRowOrPreview;
   static constexpr const char* kLevelPage = "level";
   static constexpr const char* kLevelSuffix = "";
   static constexpr bool kKeepsWorldPlacement = false;
   static constexpr const char* kSkyPage = "skybox";
+  static constexpr const char* kSkySuffix = "";
   static constexpr const char* kBallFolder = "Balls/";
   static constexpr const char* kWinEffect = "Effects/GameWin";
   static constexpr const char* kRespawnPickup = "Prop/Obj_ResetObj";
   static constexpr float kSpawnForward = 5;
   static constexpr float kSpawnUp = 0.5f;
   static constexpr bool kIdleCamera = true;
+  static constexpr bool kBallPreviewCloseRestoresPose = true;
+  static rb::Vec3 CameraStartPos() { return rb::Vec3(0, 3, -6); }
 };
+
+// Tessel's paths are below its resource prefix "Tessel/".
+template <>
+struct LevelRootTraits<TesselMode> {
+  using BallController = ::BallController_Tessel;
+  using ResetBall = ::ResetBall_Tessel;
+  using Levels = TesselLevel;
+  using Win = TesselWin;
+  using Death = RespawnOrLose;
+  using KillPlane = KillPlaneAtPointDie;
+  using LevelSource = LevelsFromResources;
+  using Sky = SavedSkyBox;
+  static constexpr const char* kLevelFolder = "Level_Tessel/";
+  static constexpr const char* kLevelSuffix = "";
+  // The level root sits at the origin: world and local placement agree.
+  static constexpr bool kKeepsWorldPlacement = true;
+  static constexpr const char* kSkyPage = "skybox_tessel";
+  static constexpr const char* kSkySuffix = "_Tessel";
+  static constexpr const char* kBallFolder = "Balls_Tessel/";
+  static constexpr const char* kWinEffect = "Effects_Tessel/GameWin_Tessel";
+  static constexpr const char* kRespawnPickup = "Prop_Tessel/Obj_ResetObj_Tessel";
+  static constexpr float kSpawnForward = 2;
+  static constexpr float kSpawnUp = 0.5f;
+  static constexpr bool kIdleCamera = false;
+  static constexpr bool kBallPreviewCloseRestoresPose = false;
+  static rb::Vec3 CameraStartPos() { return Common_Tessel::Instance().cameraStartPos; }
+};
+
+// The level set of mode M.
+template <class M>
+using LevelsOf = typename LevelRootTraits<M>::Levels;
 
 template <class M, class Self>
 class GameRootCtrlOf : public rb::Behaviour, public LevelRun, public LevelRootTraits<M>::Levels::Objects {
@@ -98,7 +146,7 @@ class GameRootCtrlOf : public rb::Behaviour, public LevelRun, public LevelRootTr
   bool isUpdateSky = false;
   bool isUpdateBall = false;
   bool isCameraIdle = false;
-  rb::Vec3 cameraStartPos{0, 3, -6};
+  rb::Vec3 cameraStartPos = Traits::CameraStartPos();
   rb::Vec3 cameraStartRot{15, 0, 0};
   rb::Vec3 cameraSkyBoxPos{0, 8, -16};
   rb::Vec3 cameraBallRot{0, 70, 0};
@@ -127,6 +175,11 @@ class GameRootCtrlOf : public rb::Behaviour, public LevelRun, public LevelRootTr
   void SetBallKinematic(bool on);
   // A spare-ball pickup with a copy of the ball on every anchor of "ResetRoot".
   void PlaceRespawnPickups();
+  // The sky of row `row` (throws ContentError when its page cannot be read), and the
+  // shop's sky preview.
+  void ApplySkyBox(int row);
+  void OpenSkyPreview();
+  void CloseSkyPreview();
 
  protected:
   void Awake() override;
@@ -146,7 +199,6 @@ class GameRootCtrlOf : public rb::Behaviour, public LevelRun, public LevelRootTr
   void gameWin(const std::string& name, const std::any& payload);
 
   void createBall();
-  void ApplySkyBox(int row);
   void SwapBallModel(int row);
   void ReportProgress();
   void MoveBallOntoFinish();
@@ -156,4 +208,9 @@ class GameRootCtrl final : public GameRootCtrlOf<DidUdivMode, GameRootCtrl> {
   RB_COMPONENT(GameRootCtrl)
 };
 
+class GameRootCtrl_Tessel final : public GameRootCtrlOf<TesselMode, GameRootCtrl_Tessel> {
+  RB_COMPONENT(GameRootCtrl_Tessel)
+};
+
 extern template class GameRootCtrlOf<DidUdivMode, GameRootCtrl>;
+extern template class GameRootCtrlOf<TesselMode, GameRootCtrl_Tessel>;

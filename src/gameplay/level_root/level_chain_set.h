@@ -18,6 +18,9 @@ struct LevelChain {
   struct Objects {
     rb::Ref<rb::GameObject> _lastLevel, _curLevel, _nextLevel;
   };
+  // A win moves the chain on itself; the screens that return to the main screen after
+  // a run ask for the level to be reloaded ("gameRestarte").
+  static constexpr bool kMainScreenReloads = false;
   // Child paths in a level object: its start gate, with the start-stop trigger and the
   // gate floor, and the point the camera goes to in the win glide.
   static constexpr const char* kStartPoint = "PointRoot/StartPoint";

@@ -18,6 +18,9 @@ struct SingleLevel {
   struct Objects {
     rb::Ref<rb::GameObject> _curLevel;
   };
+  // A win loads nothing: the main screen reloads the level ("gameRestarte") when it
+  // shows again, so the screens that return to it do not.
+  static constexpr bool kMainScreenReloads = true;
 
   // Scene start: content level n (logged when the shown level has passed the last layout).
   template <class Root>
@@ -34,6 +37,7 @@ struct SingleLevel {
   static void Reload(Root& root, int n) {
     if (root._curLevel) rb::Destroy(root._curLevel.get());
     root._curLevel = root.LoadLevel(n);
+    if (!root._curLevel) Debugger::LogError("_curLevel == null");
   }
 
   static rb::Transform* StartOf(const Objects& levels) { return Find(levels, Paths::kStart); }

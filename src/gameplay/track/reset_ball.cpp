@@ -11,6 +11,7 @@
 #include "services/event/event_names.h"
 
 RB_REGISTER_COMPONENT(ResetBall);
+RB_REGISTER_COMPONENT(ResetBall_Tessel);
 
 template <class M, class Root>
 void ResetBallOf<M, Root>::Fields(rb::FieldVisitor& v) {
@@ -43,3 +44,4 @@ void ResetBallOf<M, Root>::OnTriggerEnter(const rb::Collision& other) {
 }
 
 template class ResetBallOf<DidUdivMode, GameRootCtrl>;
+template class ResetBallOf<TesselMode, GameRootCtrl_Tessel>;

@@ -32,4 +32,9 @@ class ResetBall final : public ResetBallOf<DidUdivMode, GameRootCtrl> {
   RB_COMPONENT(ResetBall)
 };
 
+class ResetBall_Tessel final : public ResetBallOf<TesselMode, GameRootCtrl_Tessel> {
+  RB_COMPONENT(ResetBall_Tessel)
+};
+
 extern template class ResetBallOf<DidUdivMode, GameRootCtrl>;
+extern template class ResetBallOf<TesselMode, GameRootCtrl_Tessel>;
