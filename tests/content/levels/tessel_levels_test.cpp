@@ -6,24 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "gameplay/autopilot/autopilot_guide.h"
+#include "content/levels/level_files.h"
 #include "gameplay/track/start_stop.h"
 #include "platform/core/math.h"
-#include "platform/core/paths.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
-#include "platform/scene/game_object.h"
 #include "platform/scene/registry.h"
-#include "platform/scene/scene_file.h"
-#include "platform/scene/world.h"
 
 namespace {
 
@@ -36,31 +27,17 @@ constexpr float kSpawnDistance = 2;
 
 std::string LevelPath(int n) { return "Tessel/Level_Tessel/Level" + std::to_string(n); }
 
+using level_files::EachNode;
+
 nlohmann::json LevelJson(int n) {
-  std::ifstream in(fs::path(RB_CONTENT_DIR) / "Resources" / (LevelPath(n) + ".prefab.json"), std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return nlohmann::json::parse(text.str());
+  return level_files::ReadJson(fs::path(RB_CONTENT_DIR) / "Resources" / (LevelPath(n) + ".prefab.json"));
 }
 
-void EachNode(const nlohmann::json& node, const std::function<void(const nlohmann::json&)>& visit) {
-  visit(node);
-  for (const auto& child : node.value("children", nlohmann::json::array())) EachNode(child, visit);
-}
-
-class TesselLevels : public ::testing::Test {
+class TesselLevels : public level_files::BuiltContentTest {
  protected:
   void SetUp() override {
-    rb::World::Get().Reset();
-    rb::ClearTemplates();
-    previous_ = rb::paths::ContentRoot();
-    rb::paths::SetContentRoot(RB_CONTENT_DIR);
+    BuiltContentTest::SetUp();
     rb::World::Get().CreateScene("Levels");
-  }
-  void TearDown() override {
-    rb::World::Get().Reset();
-    rb::ClearTemplates();
-    rb::paths::SetContentRoot(previous_);
   }
   // A live copy, placed as the level root places it (its own placement kept).
   static rb::GameObject* Load(int n) {
@@ -69,8 +46,7 @@ class TesselLevels : public ::testing::Test {
     return level ? rb::Instantiate(level, nullptr) : nullptr;
   }
   static std::vector<Vec3> Route(const rb::GameObject* level) {
-    const rb::Transform* holder = level->transform().Find("GuidePath");
-    const auto* guide = holder ? holder->gameObject()->GetComponent<AutopilotGuide>() : nullptr;
+    const AutopilotGuide* guide = level_files::Guide(level);
     std::vector<Vec3> points;
     if (guide) {
       for (const Vec3& p : guide->points) points.push_back(level->transform().TransformPoint(p));
@@ -82,9 +58,6 @@ class TesselLevels : public ::testing::Test {
     EXPECT_NE(t, nullptr) << path;
     return t;
   }
-
- private:
-  std::string previous_;
 };
 
 TEST_F(TesselLevels, EveryLevelHoldsWhatItsLevelRootNeedsFromStartToFinish) {
