@@ -18,7 +18,12 @@ namespace gameplay_test {
 
 namespace fs = std::filesystem;
 
-inline fs::path FixtureDir() { return fs::path(__FILE__).parent_path() / "fixtures"; }
+// With CCACHE_BASEDIR set, ccache hands the compiler source paths relative to the build
+// folder (<build>/bin/content is RB_CONTENT_DIR), and __FILE__ with them.
+inline fs::path FixtureDir() {
+  const fs::path here = fs::path(__FILE__).parent_path();
+  return (here.is_absolute() ? here : fs::path(RB_CONTENT_DIR).parent_path().parent_path() / here) / "fixtures";
+}
 
 class TestContent {
  public:
