@@ -65,7 +65,7 @@ class LevelBuilder {
   void Sample(const Span& span, double halfWidth);
   double SpeedOf(const Section& s) const;
   void CheckAt(const Section& s, double at, const char* what) const;
-  void Finish(BuiltLevel& built);
+  void AddPoints(BuiltLevel& built);
 
   const Chain& chain_;
   const LevelRecipe& recipe_;
@@ -109,7 +109,7 @@ BuiltLevel LevelBuilder::Build() {
   BuiltLevel built;
   built.root = Node("Level" + std::to_string(recipe_.number));
   built.root.At(start_.origin);
-  Finish(built);
+  AddPoints(built);
   Node resets("ResetRoot");
   for (Node& anchor : anchors_) resets.Child(std::move(anchor));
   built.root.Child(std::move(resets));
@@ -136,7 +136,7 @@ BuiltLevel LevelBuilder::Build() {
   return built;
 }
 
-void LevelBuilder::Finish(BuiltLevel& built) {
+void LevelBuilder::AddPoints(BuiltLevel& built) {
   const double w = chain_.gateWidth;
   if (chain_.kit->chained) {
     built.root.Child(GatePoints(context_, start_, w, chain_.kit->spawnDistance));
