@@ -22,6 +22,7 @@ constexpr double kFunnelLength = 6;
 constexpr double kApron = 1.5;           // the first floor reaches this far back behind the gate
 constexpr double kLastStraight = 6;      // the floor before the next gate or the finish
 constexpr double kDieDepth = 12;         // Tessel: the kill plane below the lowest floor
+constexpr double kDeadPanelAbove = 1;    // Tessel: the level's deadly surface above the kill plane
 constexpr double kGuideStep = 3;
 constexpr double kBallRadius = 0.5;
 constexpr double kClearance = 0.9;       // kept between the ball on the guide and a sweeping part
@@ -152,8 +153,10 @@ void LevelBuilder::AddPoints(BuiltLevel& built) {
   }
   const double die = lo.y - start_.origin.y - kDieDepth;
   built.root.Child(TesselPoints(context_, start_, cursor_, w, die));
-  // Wide enough that nothing knocked off the track misses it.
-  built.root.Child(DeadPanel(*chain_.kit, context_.Local(lo) - V3(30), context_.Local(hi) + V3(30), die));
+  // Wide enough that nothing knocked off the track misses it, and a metre above the
+  // level root's kill plane: a ball touching both at once would die twice.
+  built.root.Child(
+      DeadPanel(*chain_.kit, context_.Local(lo) - V3(30), context_.Local(hi) + V3(30), die + kDeadPanelAbove));
 }
 
 double LevelBuilder::SpeedOf(const Section& s) const {

@@ -2,7 +2,7 @@
 // (its gate floor, the finish of the level before, and its start-stop trigger) and the
 // camera point. Tessel: the start, the finish ("UFO", over a pad tagged as the win),
 // the kill plane's height ("Point_Die") and the camera point of the win sequence, and
-// the deadly surface the kill plane's height stands for.
+// a deadly surface under the whole level.
 #pragma once
 
 #include "frame.h"

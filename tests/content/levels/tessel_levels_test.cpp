@@ -1,7 +1,7 @@
 // The Tessel levels the build generates, as Tessel's level root loads them (one at a
 // time, keeping their placement): the nodes it and the autopilot use, every component
 // and template resolving, a route that stays on the track from the start to the finish
-// pad, a deadly surface at the kill plane's height under all of it, and every Tessel
+// pad, a deadly surface just above the kill plane under all of it, and every Tessel
 // track piece in use, more of them as the levels go on.
 #include <gtest/gtest.h>
 
@@ -99,7 +99,7 @@ TEST_F(TesselLevels, EveryLevelHoldsWhatItsLevelRootNeedsFromStartToFinish) {
   }
 }
 
-TEST_F(TesselLevels, EveryRoutePointStandsOnTrackOverADeadlySurfaceAtTheKillPlanesHeight) {
+TEST_F(TesselLevels, EveryRoutePointStandsOnTrackOverADeadlySurfaceJustAboveTheKillPlane) {
   const std::set<std::string> ground = {"Collision_path", "Collision_pipe", "Collision_Win"};
   for (int n = 1; n <= kLevels; ++n) {
     SCOPED_TRACE(LevelPath(n));
@@ -125,15 +125,16 @@ TEST_F(TesselLevels, EveryRoutePointStandsOnTrackOverADeadlySurfaceAtTheKillPlan
         ADD_FAILURE() << "route point at (" << p.x << ", " << p.y << ", " << p.z << ") is over " << under;
         if (++off > 3) break;
       }
-      // Beside the track, where a ball falling off it comes down: the deadly surface,
-      // at the kill plane's height.
+      // Beside the track, where a ball falling off it comes down: the deadly surface.
       for (float side : {-9.0f, 9.0f}) {
-        const Vec3 beside(p.x + side, die + 1, p.z + side);
+        const Vec3 beside(p.x + side, die + 2, p.z + side);
         rb::RaycastHit below;
         ASSERT_TRUE(rb::Physics::Raycast(beside, Vec3(0, -1, 0), 200, below, rb::QueryTriggers::Ignore))
             << "nothing below (" << beside.x << ", " << beside.z << ")";
         EXPECT_EQ(below.gameObject()->tag(), "Collision_DeadPanel");
-        EXPECT_NEAR(below.point.y, die, 0.05f);  // Bullet's margin on a wide box
+        // A metre above the kill plane (Bullet's margin on a wide box aside), so that a
+        // ball never touches both at once.
+        EXPECT_NEAR(below.point.y, die + 1, 0.05f);
       }
     }
     rb::DestroyImmediate(level);
