@@ -8,6 +8,7 @@
 #include "services/event/event_names.h"
 
 RB_REGISTER_COMPONENT(Coin);
+RB_REGISTER_COMPONENT(Coin_Tessel);
 
 template <class... Modes>
 void CoinOf<Modes...>::Awake() {
@@ -39,3 +40,4 @@ void CoinOf<Modes...>::Reward() {
 }
 
 template class CoinOf<DidUdivMode, VozedOvudMode>;
+template class CoinOf<TesselMode>;

@@ -8,6 +8,7 @@
 #include "platform/scene/registry.h"
 
 RB_REGISTER_COMPONENT(Key);
+RB_REGISTER_COMPONENT(Key_Tessel);
 
 template <class M>
 void KeyOf<M>::Awake() {
@@ -36,3 +37,4 @@ void KeyOf<M>::OnTriggerEnter(const rb::Collision& other) {
 }
 
 template class KeyOf<DidUdivMode>;
+template class KeyOf<TesselMode>;
