@@ -137,7 +137,10 @@ void BallControllerOf<M, Self>::OnCollisionEnter(const rb::Collision& other) {
     ModeServices<M>::StopAllSounds();
     EventMgr::Instance()->Emit(M::EventNames::gameWin);
     SetFieldOfView(60);
-  } else if (Contacts::Kills(other.name, other.tag)) {
+  } else if (Contacts::Kills(other.name, other.tag) && diedInFrame_ != rb::Time::frameCount()) {
+    // Two deadly objects touched in one fall (a seam, a surface on the kill plane) cost
+    // one spare ball: the contacts gathered before the respawn are stale.
+    diedInFrame_ = rb::Time::frameCount();
     Traits::LogDeath(other.name);
     ModeServices<M>::StopAllSounds();
     EventMgr::Instance()->Emit(M::EventNames::ballDie);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <string>
 
 #include "gameplay/ball/collision_name.h"
@@ -137,6 +138,7 @@ class BallControllerOf : public rb::Behaviour {
   void StopLoop(int& channel, bool& playing);
   void eventGetCoin(const std::string& name, const std::any& payload);
   bool subscribed_ = false;
+  std::int64_t diedInFrame_ = -1;
 };
 
 class BallController final : public BallControllerOf<DidUdivMode, BallController> {
