@@ -1,9 +1,9 @@
 // A level played headless with the autopilot, through the real level root, ball
 // controller and physics (the level check's loop), on the authored levels of the built
-// content and on the two small test levels.
-//   PlayLevel: one level per iteration; `realtime_x` = game seconds / CPU seconds (the
-//     simulation is single-threaded; CPU time does not count other load on the machine).
-//     Target: at least 300.
+// content (DidUdiv's and Tessel's) and on DidUdiv's two small test levels.
+//   PlayLevel<mode>: one level per iteration; `realtime_x` = game seconds / CPU seconds
+//     (the simulation is single-threaded; CPU time does not count other load on the
+//     machine). Target: at least 300.
 //   WinChainShift: the frames from the finish to the win screen (the new next level is
 //     loaded from a file not read before, as in play; the 1.5 s glide); `max_frame_ms`
 //     = the most CPU time one of those frames took. Target: at most 8 ms.
@@ -59,25 +59,36 @@ class Setup {
     rb::prefs::Close();
     fs::remove_all(dir_);
   }
-  static bool HasAuthoredLevels() {
-    return fs::exists(fs::path(RB_CONTENT_DIR) / "Resources/Prefabs/Level/Level1.prefab.json");
-  }
+  template <class M = DidUdivMode>
+  static bool HasAuthoredLevels();
 
  private:
   std::string dir_;
   std::unique_ptr<gameplay_test::TestContent> fixture_;
 };
 
+// Where the built content keeps a mode's first level layout.
+template <class M>
+constexpr const char* kFirstLevel = "Resources/Prefabs/Level/Level1.prefab.json";
+template <>
+constexpr const char* kFirstLevel<TesselMode> = "Resources/Tessel/Level_Tessel/Level1.prefab.json";
+
+template <class M>
+bool Setup::HasAuthoredLevels() {
+  return fs::exists(fs::path(RB_CONTENT_DIR) / kFirstLevel<M>);
+}
+
 constexpr int kLevels = 10;
 
+template <class M>
 void PlayLevel(benchmark::State& state) {
   const bool authored = state.range(0) == 1;
-  if (authored && !Setup::HasAuthoredLevels()) {
+  if (authored && !Setup::HasAuthoredLevels<M>()) {
     state.SkipWithError("the built content has no authored levels");
     return;
   }
   Setup setup(authored);
-  LevelCheck check(LevelCheck::Options{});
+  LevelCheckOf<M> check(typename LevelCheckOf<M>::Options{});
   double game = 0, cpu = 0;
   int level = 0, lost = 0;
   for (auto _ : state) {
@@ -125,7 +136,8 @@ void WinChainShift(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(PlayLevel)->ArgName("authored")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_TEMPLATE(PlayLevel, DidUdivMode)->ArgName("authored")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_TEMPLATE(PlayLevel, TesselMode)->ArgName("authored")->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(WinChainShift)->ArgName("authored")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 BENCHMARK_MAIN();
