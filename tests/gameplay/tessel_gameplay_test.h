@@ -10,13 +10,13 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "gameplay/autopilot/autopilot.h"
 #include "gameplay/level_root/game_root_ctrl.h"
 #include "gameplay/level_root/mode_services.h"
+#include "level_fixture.h"
 #include "platform/app/app.h"
 #include "platform/app/modules.h"
 #include "platform/core/paths.h"
@@ -38,41 +38,21 @@ namespace tessel_test {
 namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60.0f;
 
-class TesselContent {
+class TesselContent : public gameplay_test::ContentOverlay {
  public:
-  explicit TesselContent(const fs::path& built, int levels = 60)
-      : previous_(rb::paths::ContentRoot()),
-        root_(fs::temp_directory_path() / ("rb_tessel_" + std::to_string(std::random_device{}()))) {
-    const fs::path tessel = root_ / "Resources" / "Tessel";
-    LinkAllBut(built, root_, "Resources");
-    LinkAllBut(built / "Resources", root_ / "Resources", "Tessel");
-    LinkAllBut(built / "Resources" / "Tessel", tessel, "Level_Tessel");
+  explicit TesselContent(const fs::path& built, int levels = 60) : ContentOverlay("rb_tessel_") {
+    const fs::path tessel = root() / "Resources" / "Tessel";
+    LinkAll(built, root(), {"Resources"});
+    LinkAll(built / "Resources", root() / "Resources", {"Tessel"});
+    LinkAll(built / "Resources" / "Tessel", tessel, {"Level_Tessel"});
     fs::create_directories(tessel / "Level_Tessel");
-    fs::create_directory_symlink(fs::path(RB_GAMEPLAY_FIXTURE_DIR) / "TesselLevels", tessel / "TestLevels");
+    fs::create_directory_symlink(gameplay_test::FixtureDir() / "TesselLevels", tessel / "TestLevels");
     for (int n = 1; n <= levels; ++n) {
       std::ofstream(tessel / "Level_Tessel" / ("Level" + std::to_string(n) + ".prefab.json"))
           << R"({"name": "Level)" << n << R"(", "template": "Tessel/TestLevels/LevelT"})" << '\n';
     }
-    rb::paths::SetContentRoot(root_.string());
+    Use();
   }
-  ~TesselContent() {
-    rb::paths::SetContentRoot(previous_);
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  TesselContent(const TesselContent&) = delete;
-  TesselContent& operator=(const TesselContent&) = delete;
-
- private:
-  static void LinkAllBut(const fs::path& from, const fs::path& to, const std::string& except) {
-    fs::create_directories(to);
-    for (const auto& entry : fs::directory_iterator(from)) {
-      if (entry.path().filename() != except) fs::create_symlink(entry.path(), to / entry.path().filename());
-    }
-  }
-
-  std::string previous_;
-  fs::path root_;
 };
 
 class TesselGameplayTest : public ::testing::Test {
