@@ -5,6 +5,7 @@
 // loading a level, moving the content level on from the last layout.
 #include "gameplay/tessel_gameplay_test.h"
 #include "platform/physics/collider.h"
+#include "platform/render/render_settings.h"
 #include "platform/scene/transform.h"
 
 namespace tessel_test {
@@ -39,6 +40,28 @@ TEST_F(TesselLevelRootTest, PastTheLastLayoutItPlaysTheContentLevelAndARestartLo
   RunFrames(1);
   EXPECT_EQ(root->_curLevel->name(), "Level8(Clone)");
   EXPECT_EQ(root->_levelRoot->childCount(), 1) << "the old level went";
+}
+
+// Any "updateSkyBox" applies the saved sky, the row's name + "_Tessel" of page
+// "skybox_tessel"; closing the ball preview only stops the spin.
+TEST_F(TesselLevelRootTest, TheSkyIsTheSavedOneAndClosingTheBallPreviewLeavesTheCamera) {
+  save().skyboxIndex = 1;
+  GameRootCtrl_Tessel* root = MakeRoot(1);
+  const auto saved = Services::LoadPageMaterial("skybox_tessel", "Sky_Starfield_Tessel");
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(rb::RenderSettings::skybox(), saved) << "at start";
+  rb::RenderSettings::setSkybox(nullptr);
+  EventMgr::Instance()->Emit("updateSkyBox", 3);
+  EXPECT_EQ(rb::RenderSettings::skybox(), saved) << "the payload names no sky";
+
+  EventMgr::Instance()->Emit("updateBall", std::string("value_OpenBall"));
+  RunFrames(60);
+  EXPECT_TRUE(root->isUpdateBall);
+  const Vec3 previewed = root->_camera->localPosition();
+  EventMgr::Instance()->Emit("updateBall", std::string("value_CloseBall"));
+  RunFrames(60);
+  EXPECT_FALSE(root->isUpdateBall);
+  ExpectNear(root->_camera->localPosition(), previewed, "the camera stays where the preview put it");
 }
 
 // A box under the ball, named and tagged as given: what touching it does in a run.
