@@ -148,5 +148,29 @@ TEST_F(TesselLaunchTest, TheWinScreenOpensAfreshOnEveryShowing) {
   EXPECT_EQ(win->Text_getCoin->text, "50");
 }
 
+// Back to the main screen from pause or from the lose screen hides every screen and asks
+// for no reload: Tessel's main screen reloads the level when it shows.
+TEST_F(TesselLaunchTest, LeavingARunHidesTheScreensAndLeavesTheReloadToTheMainScreen) {
+  struct Case {
+    const char* screen;
+    const char* button;
+  };
+  for (const Case& c : {Case{"UI_Pause", "Bg/Btn_returnMain"}, Case{"UI_GameLose", "Btn_Close"}}) {
+    SetUp();
+    ASSERT_NE(IntoTheRun(), nullptr);
+    int restarts = 0;
+    EventMgr::Instance()->AddListener("gameRestarte", event_handler(&restarts, "count", [&](auto&, auto&) { ++restarts; }));
+    auto* screens = UIMgr_Tessel::Instance();
+    auto* shown = screens->ShowUIView(c.screen);
+    ASSERT_NE(shown, nullptr) << c.screen;
+    shown->template ViewComponent<rb::Button>(c.button)->onClick.Invoke();
+    EXPECT_EQ(restarts, 0) << c.screen;
+    EXPECT_FALSE(screens->IsAvtiveUIctrl("UI_Game")) << c.screen;
+    EXPECT_FALSE(screens->IsAvtiveUIctrl(c.screen)) << c.screen;
+    EXPECT_NE(screens->GetViewByName(c.screen), nullptr) << c.screen << " is kept";
+    TearDown();
+  }
+}
+
 }  // namespace
 }  // namespace launch_test

@@ -80,6 +80,7 @@ TEST(LevelResultText, SaysHowEachLevelEnded) {
 TEST(LevelCheckModes, AreTheModesWithALevelRoot) {
   const std::vector<std::string> modes = LevelCheckModeNames();
   EXPECT_NE(std::find(modes.begin(), modes.end(), std::string(DidUdivMode::kName)), modes.end());
+  EXPECT_NE(std::find(modes.begin(), modes.end(), std::string(TesselMode::kName)), modes.end());
   std::ostringstream out;
   EXPECT_EQ(RunLevelCheck("NoSuchMode", out), 2);
   EXPECT_EQ(out.str(), "--check-levels: no level check for the mode NoSuchMode\n");
