@@ -13,12 +13,14 @@
 //   services/config/config_records.h      its records balls_X, skys_X, Turntable_X, LanguageConfig_X
 //   services/event/event_names.h          EventName_X;  services/sound/sound_name.h: SoundName_X
 //   services/common/                      Common_X, the shared game state
-//   frame/launch/launch_traits.h          LaunchTraits<XMode>: managers in order, procedures, loading screen
+//   frame/launch/launch_traits.h          LaunchTraits<XMode>: managers in order, procedures, loading
+//                                         screen, its own first step (BeforeLaunch)
 //   frame/launcher/mode_entry.cpp         kXEntry = ModeEntryOf<XMode>(its own step, if any)
 //   gameplay/level_root/game_root_ctrl.h  LevelRootTraits<XMode>: content paths and the steps
-//                                         Levels, Win, Death, KillPlane (one level: its own level set)
+//                                         Levels, Win, Death, KillPlane, LevelSource, Sky (one
+//                                         level: its own level set, as TesselLevel)
 //   gameplay/ball/ball_controller.h       BallTraits<XMode>: values and the steps Steering,
-//                                         Falling, Roll, Contacts (by name or by tag)
+//                                         Falling, Roll, Contacts (by name or by tag), LogDeath
 //   gameplay/ball/collision_name.h        CollisionName_X, the tags and names it knows
 //   gameplay/camera/chase_step.h          ChaseTraits<XMode>: the chase values and DeathBelow
 //   gameplay/autopilot/level_check.cpp    XMode in LevelCheckModes once its level root exists
