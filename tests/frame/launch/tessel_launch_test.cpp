@@ -16,6 +16,7 @@
 #include "gameplay/level_root/game_root_ctrl.h"
 #include "gameplay/results/ui_game_win_ctrl.h"
 #include "launch_test_support.h"
+#include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "services/common/common_tessel.h"
 #include "services/event/event_mgr.h"
@@ -170,6 +171,30 @@ TEST_F(TesselLaunchTest, LeavingARunHidesTheScreensAndLeavesTheReloadToTheMainSc
     EXPECT_NE(screens->GetViewByName(c.screen), nullptr) << c.screen << " is kept";
     TearDown();
   }
+}
+
+// With adverts on every showing of a kept screen reports again: the run's start from
+// the HUD, its end from the win and the lose screen.
+TEST_F(TesselLaunchTest, EveryShowingOfTheHudAndTheResultScreensReportsTheLevel) {
+  MyGamemanager::isOpenAd = true;
+  std::vector<std::string> reports;
+  const int listener = rb::log::AddListener([&](rb::LogLevel, std::string_view line) {
+    for (const char* report : {"GameStart #level=", "GameWin #level=", "GameFail #level="}) {
+      if (line.find(report) != std::string_view::npos) reports.emplace_back(line.substr(line.find(report)));
+    }
+  });
+  ASSERT_NE(IntoTheRun(), nullptr);
+  auto* screens = UIMgr_Tessel::Instance();
+  screens->HideUIView("UI_Game");
+  for (const char* screen : {"UI_Game", "UI_GameWin", "UI_GameLose"}) {
+    for (int showing = 0; showing < 2; ++showing) {
+      screens->ShowUIView(screen);
+      screens->HideUIView(screen);
+    }
+  }
+  rb::log::RemoveListener(listener);
+  const std::string start = "GameStart #level=1", win = "GameWin #level=1", fail = "GameFail #level=1";
+  EXPECT_EQ(reports, (std::vector<std::string>{start, start, start, win, win, fail, fail}));
 }
 
 }  // namespace
