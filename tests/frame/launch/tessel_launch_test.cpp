@@ -183,6 +183,10 @@ TEST_F(TesselLaunchTest, EveryShowingOfTheHudAndTheResultScreensReportsTheLevel)
       if (line.find(report) != std::string_view::npos) reports.emplace_back(line.substr(line.find(report)));
     }
   });
+  struct Unlisten {
+    int id;
+    ~Unlisten() { rb::log::RemoveListener(id); }
+  } unlisten{listener};
   ASSERT_NE(IntoTheRun(), nullptr);
   auto* screens = UIMgr_Tessel::Instance();
   screens->HideUIView("UI_Game");
@@ -192,7 +196,6 @@ TEST_F(TesselLaunchTest, EveryShowingOfTheHudAndTheResultScreensReportsTheLevel)
       screens->HideUIView(screen);
     }
   }
-  rb::log::RemoveListener(listener);
   const std::string start = "GameStart #level=1", win = "GameWin #level=1", fail = "GameFail #level=1";
   EXPECT_EQ(reports, (std::vector<std::string>{start, start, start, win, win, fail, fail}));
 }
