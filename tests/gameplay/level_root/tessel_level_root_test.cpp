@@ -4,6 +4,7 @@
 // settles the ball on the UFO's pad, lifts it and opens the result screen without
 // loading a level, moving the content level on from the last layout.
 #include "gameplay/tessel_gameplay_test.h"
+#include "gameplay/track/reset_ball.h"
 #include "platform/physics/collider.h"
 #include "platform/render/render_settings.h"
 #include "platform/scene/transform.h"
@@ -91,6 +92,21 @@ TEST_F(TesselLevelRootTest, TheRunEndsByTagsNotByDidUdivsNames) {
     EXPECT_EQ(deaths, c.deaths) << c.name << " tagged " << c.tag;
     TearDown();
   }
+}
+
+TEST_F(TesselLevelRootTest, ARunStartPutsTesselsRespawnPickupWithTheBallOnEveryAnchor) {
+  GameRootCtrl_Tessel* root = MakeRoot(1);
+  StartRun();
+  rb::Transform* anchor = root->_curLevel->transform().Find("ResetRoot/Reset_1");
+  ASSERT_NE(anchor, nullptr);
+  ASSERT_EQ(anchor->childCount(), 1);
+  rb::GameObject* pickup = anchor->GetChild(0)->gameObject();
+  EXPECT_EQ(pickup->name(), "Obj_ResetObj_Tessel(Clone)");
+  auto* respawn = pickup->GetComponent<ResetBall_Tessel>();
+  ASSERT_NE(respawn, nullptr);
+  EXPECT_EQ(respawn->_gameRootCtrl.get(), root);
+  ASSERT_TRUE(respawn->_ball);
+  EXPECT_EQ(respawn->_ball->name(), "Ball_Moon(Clone)");
 }
 
 // The fixture's deadly surface is flush with the kill plane: the fall touches both at
