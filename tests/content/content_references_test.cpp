@@ -186,6 +186,20 @@ TEST_F(ContentReferences, NamesTheCodeLoadsExist) {
   for (const char* effect : {"Effect_GameWin", "Effect_Spray"})
     content_.ExpectPageAsset("VozedOvud level root", "effect", effect, AssetKind::Template);
 
+  // Tessel's, below its resource prefix: one level at a time, Level1 to the last.
+  using TesselRoot = LevelRootTraits<TesselMode>;
+  using TesselBall = BallTraits<TesselMode>;
+  const std::string tessel(TesselMode::kResourcePrefix);
+  for (const std::string path : {std::string(TesselRoot::kWinEffect), std::string(TesselRoot::kRespawnPickup),
+                                 std::string(TesselBall::kCollisionEffect), std::string(TesselBall::kCoinEffect),
+                                 std::string(TesselMode::kLevelRootResource)}) {
+    content_.ExpectResource("Tessel", tessel + path, AssetKind::Template);
+  }
+  for (int n = 1; n <= 50; ++n) {
+    content_.ExpectResource("Tessel level root", tessel + TesselRoot::kLevelFolder + "Level" + std::to_string(n),
+                            AssetKind::Template);
+  }
+
   const std::vector<const char*> shared{
       SoundName::BgMusic,      SoundName::uiClick,   SoundName::gameWin,       SoundName::respawnBall,
       SoundName::eatCoin,      SoundName::eatKey,    SoundName::spawnPoint,    SoundName::ballcollision,
