@@ -83,11 +83,10 @@ void UI_GameWin_CtrlT<M>::OnDestroy() {
 template <class M>
 void UI_GameWin_CtrlT<M>::UpdateCells() {
   for (int cell = 0; cell < CoinMultiplierRow::kCells; ++cell) {
-    rb::GameObject* object = Root_CoinMultiple->GetChild(cell)->gameObject();
     const rb::Color color = cell == arrowsIndex ? kCellOn : kCellOff;
-    if (auto* image = object->template GetComponent<rb::Image>()) image->color = color;
-    if (auto* text = object->transform().GetChild(0)->gameObject()->template GetComponent<rb::Text>()) {
-      text->color = color;
+    if (auto* image = this->ChildView("Root_CoinMultiple", cell)->template GetComponent<rb::Image>()) image->color = color;
+    if (auto* text = this->ChildView("Root_CoinMultiple", cell)->transform().GetChild(0)) {
+      if (auto* label = text->gameObject()->template GetComponent<rb::Text>()) label->color = color;
     }
   }
   arrowsMultiple = CoinMultiplierRow::kMultiples[arrowsIndex];
@@ -114,8 +113,8 @@ void UI_GameWin_CtrlT<M>::FillScreen() {
   CoinNum->text = std::to_string(saves.Coin());
   // Display numbers: they count on past the last authored level.
   for (int badge = 0; badge < kLevelBadges; ++badge) {
-    rb::Transform* num = Root_LevelTips->GetChild(badge)->Find("num");
-    num->gameObject()->template GetComponent<rb::Text>()->text = std::to_string(saves.OutLevel() + badge);
+    this->template ChildViewComponent<rb::Text>("Root_LevelTips", badge, "num")->text =
+        std::to_string(saves.OutLevel() + badge);
   }
   Text_getCoin->text = std::to_string(getCoinNum);
 }

@@ -165,13 +165,13 @@ void UI_Shop_CtrlT<M>::ShowRowMessage(int row) {
     widget->SetActive(false);
   }
   const bool owned = TabLocks().at(row);
-  Root_isGet->Find("NoGetTips")->gameObject()->SetActive(!owned);
-  Root_isGet->Find("YesGetTips")->gameObject()->SetActive(owned);
+  this->View("Root_isGet/NoGetTips")->SetActive(!owned);
+  this->View("Root_isGet/YesGetTips")->SetActive(owned);
   if (owned) {
     Btn_select->gameObject()->SetActive(true);
     const bool inUse = row == SavedRow();
     Btn_select->interactable = !inUse;
-    Btn_select->transform().Find("Image")->gameObject()->template GetComponent<rb::Image>()->sprite =
+    this->template ViewComponent<rb::Image>("Btn_select/Image")->sprite =
         LocalisedSprite(inUse ? "Shop/Btn_selectOn/Image" : "Shop/Btn_selectOff/Image");
     return;
   }
@@ -179,7 +179,7 @@ void UI_Shop_CtrlT<M>::ShowRowMessage(int row) {
   switch (unlock.type) {
     case 0:
       Btn_coinGet->gameObject()->SetActive(true);
-      Btn_coinGet->transform().Find("price")->gameObject()->template GetComponent<rb::Text>()->text =
+      this->template ViewComponent<rb::Text>("Btn_coinGet/price")->text =
           std::to_string(unlock.price);
       break;
     case 1:
@@ -225,8 +225,8 @@ template <class M>
 void UI_Shop_CtrlT<M>::ShowTabSprites() {
   const std::string on = this->updateSprite(std::string(M::kImageFolder) + "UI_Shop/SelectOn");
   const std::string off = this->updateSprite(std::string(M::kImageFolder) + "UI_Shop/SelectOff");
-  Btn_ball->gameObject()->template GetComponent<rb::Image>()->sprite = isBall ? on : off;
-  Btn_skyBox->gameObject()->template GetComponent<rb::Image>()->sprite = isBall ? off : on;
+  this->template ViewComponent<rb::Image>("Btn_ball")->sprite = isBall ? on : off;
+  this->template ViewComponent<rb::Image>("Btn_skyBox")->sprite = isBall ? off : on;
 }
 
 template <class M>

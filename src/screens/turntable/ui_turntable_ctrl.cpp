@@ -105,15 +105,9 @@ void UI_Turntable_CtrlT<M>::Start() {
 
 template <class M>
 void UI_Turntable_CtrlT<M>::LabelSegments() {
-  if (Root_Turntable->childCount() < _roulerreRewardCount) {
-    throw std::out_of_range("UI_Turntable: Root_Turntable has " + std::to_string(Root_Turntable->childCount()) +
-                            " segments for the " + std::to_string(_roulerreRewardCount) + " rows of Turntable");
-  }
   for (int segment = 0; segment < _roulerreRewardCount; ++segment) {
-    rb::Transform* num = Root_Turntable->GetChild(segment)->Find("num");
-    auto* text = num ? num->gameObject()->template GetComponent<rb::Text>() : nullptr;
-    if (!text) throw std::out_of_range("UI_Turntable: segment " + std::to_string(segment) + " has no text \"num\"");
-    text->text = "+" + std::to_string(awardConfig[segment]->awardNum);
+    this->template ChildViewComponent<rb::Text>("Root_Turntable", segment, "num")->text =
+        "+" + std::to_string(awardConfig[segment]->awardNum);
   }
 }
 
@@ -210,7 +204,7 @@ void UI_Turntable_CtrlT<M>::FlyCoins(int segment) {
   rb::Ref<UI_Turntable_CtrlT> screen(this);
   // From where the segment sits on the unturned wheel.
   StartCoinFlight<M>(
-      ScreenPoint(*Root_Turntable->GetChild(segment)), ScreenPoint(*icon),
+      ScreenPoint(this->ChildView("Root_Turntable", segment)->transform()), ScreenPoint(*icon),
       [screen, amount] { CreditCoins(screen, amount); },
       [screen, amount] {
         if (screen) CoinCountUp(*screen->CoinNum, screen->timeNum, amount, M::SaveManager::Instance().Coin());
