@@ -20,9 +20,13 @@ class GameLocalMgrOf : public BaseManager<GameLocalMgrOf<ModeTraits>> {
 
   // Loads the stored record, or starts a new one, and stores it back at once. A
   // stored text that is no record is kept under backupKey() and the player starts
-  // from a new record (with an error in the log).
+  // from a new record (with an error in the log). While the record in memory is
+  // unsaved (the store could not be written), it stays and is saved again instead.
   void GetFromLocal();
+  // Stores the record. A store that cannot be written keeps the record unsaved in
+  // memory (see unsaved_records.h) rather than failing the caller.
   void SaveToLocal();
+  bool unsaved() const { return unsaved_; }
   // Replaces the record by the one in `jsonText`; throws SaveRecordError.
   void DeserializeFormJson(std::string_view jsonText);
   std::string SerializeObjectSaveData() const;
@@ -66,7 +70,12 @@ class GameLocalMgrOf : public BaseManager<GameLocalMgrOf<ModeTraits>> {
   void setOutTurntableNum(std::int32_t v) { saveData_.OutTurntableNum = v; }
 
  private:
+  void Write();
+
   Record saveData_;
+  bool unsaved_ = false;
+  // The store could not be read: what it holds must not be written over.
+  bool unread_ = false;
 };
 
 extern template class GameLocalMgrOf<DidUdivSave>;
