@@ -88,10 +88,11 @@ struct PrefsDatabase::Statements {
                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                path),
         has(db, "SELECT 1 FROM prefs WHERE key = ?1", path),
+        copy(db, "INSERT INTO prefs(key, type, value) SELECT ?2, type, value FROM prefs WHERE key = ?1", path),
         remove(db, "DELETE FROM prefs WHERE key = ?1", path),
         removeAll(db, "DELETE FROM prefs", path),
         all(db, "SELECT key, value FROM prefs ORDER BY key", path) {}
-  Statement select, upsert, has, remove, removeAll, all;
+  Statement select, upsert, has, copy, remove, removeAll, all;
 };
 
 void PrefsDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -196,6 +197,18 @@ void PrefsDatabase::WriteFloat(const std::string& key, double value) {
 
 void PrefsDatabase::WriteString(const std::string& key, const std::string& value) {
   Write(key, "string", [&value](sqlite3_stmt* s) { BindText(s, 3, value); });
+}
+
+std::string PrefsDatabase::CopyAside(const std::string& key) {
+  const std::string stamp = key + ".corrupt-" + Timestamp();
+  std::string backup = stamp;
+  for (int n = 2; Has(backup); ++n) backup = stamp + "-" + std::to_string(n);
+  sqlite3_stmt* stmt = statements_->copy.get();
+  ResetOnExit reset{stmt};
+  BindText(stmt, 1, key);
+  BindText(stmt, 2, backup);
+  Step(stmt, "copying key '" + key + "' to '" + backup + "'");
+  return backup;
 }
 
 bool PrefsDatabase::Has(const std::string& key) {

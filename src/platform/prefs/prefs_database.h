@@ -46,6 +46,8 @@ class PrefsDatabase {
   void WriteFloat(const std::string& key, double value);
   void WriteString(const std::string& key, const std::string& value);
 
+  // See prefs::CopyAside.
+  std::string CopyAside(const std::string& key);
   bool Has(const std::string& key);
   void Delete(const std::string& key);
   void DeleteAll();

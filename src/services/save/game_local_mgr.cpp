@@ -19,11 +19,10 @@ void GameLocalMgrOf<T>::GetFromLocal() {
       try {
         record = Record::BeJson(text);
       } catch (const SaveRecordError& e) {
-        // The launch cannot go on without a record; the player's text stays in the store.
-        settings.SetString(backupKey(), text);
+        // The launch cannot go on without a record; the player's value stays in the store.
         Debugger::LogError(rb::log::Cat("save record \"", saveKey(), "\" cannot be read (", e.what(),
-                                        "); starting from a new record, the stored text is kept under \"",
-                                        backupKey(), "\""));
+                                        "); starting from a new record"));
+        backupPending_ = true;
       }
     }
     unread_ = false;
@@ -55,6 +54,12 @@ void GameLocalMgrOf<T>::Write() {
     // A record the store holds but could not give is never written over.
     if (settings.HasSetting(saveKey())) throw rb::prefs::StoreError("the stored record was never read");
     unread_ = false;
+  }
+  if (backupPending_) {
+    const std::string backup = rb::prefs::CopyAside(saveKey());
+    backupPending_ = false;
+    Debugger::LogError(rb::log::Cat("save record \"", saveKey(), "\": the unreadable value is kept under \"",
+                                    backup, "\""));
   }
   settings.SetString(saveKey(), Record::GetJson(saveData_));
 }

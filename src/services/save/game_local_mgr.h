@@ -15,12 +15,11 @@ class GameLocalMgrOf : public BaseManager<GameLocalMgrOf<ModeTraits>> {
   using Record = SaveRecord<ModeTraits>;
 
   static std::string saveKey() { return std::string(ModeTraits::kSaveKey); }
-  // Where a stored text that could not be read is kept: "_SaveKey.corrupt".
-  static std::string backupKey() { return saveKey() + ".corrupt"; }
 
   // Loads the stored record, or starts a new one, and stores it back at once. A
-  // stored text that is no record is kept under backupKey() and the player starts
-  // from a new record (with an error in the log). While the record in memory is
+  // stored value that is no record is copied, whatever its type, to a key of its own
+  // ("_SaveKey.corrupt-<date>-<time>", see rb::prefs::CopyAside) and the player
+  // starts from a new record (with an error in the log). While the record in memory is
   // unsaved (the store could not be written), it stays and is saved again instead.
   void GetFromLocal();
   // Stores the record. A store that cannot be written keeps the record unsaved in
@@ -74,8 +73,10 @@ class GameLocalMgrOf : public BaseManager<GameLocalMgrOf<ModeTraits>> {
 
   Record saveData_;
   bool unsaved_ = false;
-  // The store could not be read: what it holds must not be written over.
+  // The store could not be read, or an unreadable record not be copied aside: what
+  // it holds must not be written over.
   bool unread_ = false;
+  bool backupPending_ = false;
 };
 
 extern template class GameLocalMgrOf<DidUdivSave>;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "platform/prefs/store_test_support.h"
 #include "platform/scene/world.h"
@@ -90,22 +92,47 @@ TYPED_TEST(GameLocalMgrTest, PropertiesChangeTheRecordInMemoryUntilSaved) {
 }
 
 class UnreadableSaveTest : public GameLocalMgrTest<GameLocalMgr>,
-                           public ::testing::WithParamInterface<const char*> {};
+                           public ::testing::WithParamInterface<const char*> {
+ protected:
+  // The keys holding copies of unreadable records, in order, with their stored form.
+  static std::vector<std::string> Backups() {
+    std::vector<std::string> backups;
+    const nlohmann::json all = nlohmann::json::parse(rb::prefs::DumpJson());
+    for (const auto& [key, value] : all.items()) {
+      if (key.starts_with("_SaveKey.corrupt-")) backups.push_back(value.dump());
+    }
+    return backups;
+  }
+};
 
-TEST_P(UnreadableSaveTest, StartsFromANewRecordAndKeepsTheTextUnderTheBackupKey) {
+TEST_P(UnreadableSaveTest, StartsFromANewRecordAndKeepsTheTextUnderABackupKey) {
   rb::prefs::SetString("_SaveKey", GetParam());
   rb::test::LogCapture log;
   mgr().GetFromLocal();
 
   EXPECT_EQ(stored(), FirstStart<GameLocalMgr>::kJson);
-  EXPECT_EQ(rb::prefs::GetString("_SaveKey.corrupt"), GetParam());
-  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_EQ(Backups(), std::vector<std::string>{nlohmann::json(GetParam()).dump()});
+  ASSERT_EQ(log.errors().size(), 2u);
   EXPECT_TRUE(log.errors()[0].starts_with("save record \"_SaveKey\" cannot be read (")) << log.errors()[0];
-  EXPECT_NE(log.errors()[0].find("kept under \"_SaveKey.corrupt\""), std::string::npos) << log.errors()[0];
+  EXPECT_TRUE(log.errors()[1].starts_with("save record \"_SaveKey\": the unreadable value is kept under \"_SaveKey.corrupt-"))
+      << log.errors()[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, UnreadableSaveTest,
                          ::testing::Values("[]", R"({"Coin":"many"})", R"({"isMusic":1})",
                                            R"({"Coin":12,"OutLev)"));
+
+TEST_F(UnreadableSaveTest, EveryUnreadableRecordIsKeptWhateverItsType) {
+  rb::prefs::SetString("_SaveKey", "first");
+  mgr().GetFromLocal();
+  rb::prefs::SetString("_SaveKey", "second");
+  mgr().GetFromLocal();
+  rb::prefs::SetInt("_SaveKey", 42);
+  mgr().GetFromLocal();
+  rb::prefs::SetFloat("_SaveKey", 0.5f);
+  mgr().GetFromLocal();
+  EXPECT_EQ(Backups(), (std::vector<std::string>{R"("first")", R"("second")", "42", "0.5"}));
+  EXPECT_EQ(stored(), FirstStart<GameLocalMgr>::kJson);
+}
 
 }  // namespace
