@@ -20,6 +20,7 @@
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
+#include "services/save/saturating.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void UI_GameWin_CtrlT<M>::FillScreen() {
   // Display numbers: they count on past the last authored level.
   for (int badge = 0; badge < kLevelBadges; ++badge) {
     this->template ChildViewComponent<rb::Text>("Root_LevelTips", badge, "num")->text =
-        std::to_string(saves.OutLevel() + badge);
+        std::to_string(SaturatingAdd(saves.OutLevel(), badge));
   }
   Text_getCoin->text = std::to_string(getCoinNum);
 }
@@ -135,7 +136,7 @@ void UI_GameWin_CtrlT<M>::On_Btn_Close() {
   rb::tween::KillAll();
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
   auto& saves = M::SaveManager::Instance();
-  saves.setOutLevel(saves.OutLevel() + 1);
+  saves.setOutLevel(SaturatingAdd(saves.OutLevel(), 1));
   saves.SaveToLocal();
   Btn_VideoGet->gameObject()->SetActive(false);
   Btn_Close->gameObject()->SetActive(false);
@@ -150,7 +151,7 @@ void UI_GameWin_CtrlT<M>::FinishFlight() {
   M::CommonState::Instance().skinTrialNum += 1;
   rb::tween::KillAll();
   auto& saves = M::SaveManager::Instance();
-  saves.setCoin(saves.Coin() + getCoinNum);
+  saves.setCoin(SaturatingAdd(saves.Coin(), getCoinNum));
   CoinNum->text = std::to_string(saves.Coin());
   saves.SaveToLocal();
   auto* screens = M::ScreenManager::Instance();

@@ -32,6 +32,7 @@
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
 #include "settings/debug/debugger.h"
+#include "services/save/saturating.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void UI_Main_CtrlT<M>::Refresh() {
   Text_CurLevel->text = std::to_string(saves.OutLevel());
   for (int tile = 0; tile < kLevelTiles; ++tile) {
     this->template ChildViewComponent<rb::Text>("Root_LevelTips", tile, "num")->text =
-        std::to_string(saves.OutLevel() + tile);
+        std::to_string(SaturatingAdd(saves.OutLevel(), tile));
   }
   const bool spunToday = CommonUtilities::IsOneDay(LastFreeSpinDay(saves.TurntableDay()), LocalNow());
   this->View("Btn_lottery/HD")->SetActive(!spunToday);

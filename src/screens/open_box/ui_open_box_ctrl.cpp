@@ -22,6 +22,7 @@
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
 #include "settings/debug/debugger.h"
+#include "services/save/saturating.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ template <class M>
 void UI_OpenBox_CtrlT<M>::FinishGoldTween() {
   countingUp_ = false;
   auto& saves = M::SaveManager::Instance();
-  saves.setCoin(saves.Coin() + outCoin);
+  saves.setCoin(SaturatingAdd(saves.Coin(), outCoin));
   saves.SaveToLocal();
   CoinNum->text = std::to_string(saves.Coin());
   outCoin = 0;
@@ -241,7 +242,7 @@ template <class M>
 void UI_OpenBox_CtrlT<M>::GrantKeys() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
   auto& saves = M::SaveManager::Instance();
-  saves.setKey(saves.Key() + kKeysPerVideo);
+  saves.setKey(SaturatingAdd(saves.Key(), kKeysPerVideo));
   saves.SaveToLocal();
   // The last batch's pulse stopped by itself; a new one starts from where it was.
   pulse_.Kill();

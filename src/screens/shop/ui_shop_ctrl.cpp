@@ -71,7 +71,8 @@ void UI_Shop_CtrlT<M>::Awake() {
 
 template <class M>
 void UI_Shop_CtrlT<M>::Subscribe(bool on) {
-  const std::pair<const char*, Handler> handlers[] = {{M::EventNames::updateBanner, &UI_Shop_CtrlT::updateBanner}};
+  const std::pair<const char*, Handler> handlers[] = {{M::EventNames::updateBanner, &UI_Shop_CtrlT::updateBanner},
+                                                      {M::EventNames::updateProperty, &UI_Shop_CtrlT::updateProperty}};
   EventMgr::Instance()->SetListeners<UI_Shop_CtrlT>(on, this, handlers);
 }
 
@@ -88,8 +89,8 @@ void UI_Shop_CtrlT<M>::Start() {
   Debugger::Log("ballLockList:" + WriteLockFlags(ballLockList));
   Debugger::Log("skyLockList:" + WriteLockFlags(skyLockList));
   ShowCoins();
-  ballIndex = saves.ballIndex();
-  skyBoxIndex = saves.skyboxIndex();
+  ballIndex = ShownFromSaved(saves.ballIndex(), ballConfig.size(), "ballIndex");
+  skyBoxIndex = ShownFromSaved(saves.skyboxIndex(), skyConfig.size(), "skyboxIndex");
   On_Btn_ball();
   if (MyGamemanager::isOpenAd) {
     if (NxUtils::getConfigBooleanValue("isInterstitial_Shop", false)) {
@@ -102,6 +103,19 @@ void UI_Shop_CtrlT<M>::Start() {
 template <class M>
 void UI_Shop_CtrlT<M>::OnDestroy() {
   if (EventMgr::HasInstance()) Subscribe(false);
+}
+
+template <class M>
+int UI_Shop_CtrlT<M>::ShownFromSaved(int saved, std::size_t rows, const char* member) {
+  if (saved >= 0 && static_cast<std::size_t>(saved) < rows) return saved;
+  Debugger::LogWarning("UI_Shop: the saved " + std::string(member) + " " + std::to_string(saved) + " is no row of its " +
+                       std::to_string(rows) + "-row table; showing row 0");
+  return 0;
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::updateProperty(const std::string&, const std::any&) {
+  ShowCoins();
 }
 
 template <class M>

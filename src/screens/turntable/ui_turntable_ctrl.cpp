@@ -25,6 +25,7 @@
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
+#include "services/save/saturating.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void UI_Turntable_CtrlT<M>::On_Btn_start() {
     return;
   }
   isVideo = true;
-  ++NoVideoNum;
+  NoVideoNum = SaturatingAdd(NoVideoNum, 1);
   auto& saves = M::SaveManager::Instance();
   saves.setTurntableDay(FormatDateTime(LocalNow()));
   saves.setNoVideoNum(NoVideoNum);
@@ -162,7 +163,7 @@ void UI_Turntable_CtrlT<M>::On_Btn_start() {
 template <class M>
 void UI_Turntable_CtrlT<M>::Spin() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::turntable, false);
-  ++OutTurntableNum;
+  OutTurntableNum = SaturatingAdd(OutTurntableNum, 1);
   M::SaveManager::Instance().setOutTurntableNum(OutTurntableNum);
   const int segment = ChooseSegment({_roulerreRewardCount, _ballIndex, _skyIndex, isGetBall, isGetSky}, NoVideoNum,
                                     OutTurntableNum);
@@ -215,7 +216,7 @@ template <class M>
 void UI_Turntable_CtrlT<M>::CreditCoins(const rb::Ref<UI_Turntable_CtrlT>& screen, int amount) {
   rb::tween::KillAll();
   auto& saves = M::SaveManager::Instance();
-  saves.setCoin(saves.Coin() + amount);
+  saves.setCoin(SaturatingAdd(saves.Coin(), amount));
   // Stored now, not with whatever saves next: quitting on the wheel keeps the coins.
   saves.SaveToLocal();
   if (!screen) return;

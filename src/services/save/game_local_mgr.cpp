@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/prefs.h"
+#include "services/save/record_ranges.h"
 #include "services/save/unsaved_records.h"
 #include "settings/debug/debugger.h"
 #include "settings/setting_store/setting_mgr.h"
@@ -32,7 +33,15 @@ void GameLocalMgrOf<T>::GetFromLocal() {
                                     "); playing from a new record"));
   }
   saveData_ = std::move(record);
+  // Stored back as it was read: the values brought into range below reach the store
+  // with the next save that has something to keep.
   SaveToLocal();
+  BringIntoRange(saveData_, saveKey());
+}
+
+template <class T>
+void GameLocalMgrOf<T>::FitToContent(const ContentBounds& bounds) {
+  ::FitToContent(saveData_, saveKey(), bounds);
 }
 
 template <class T>

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "frame/singleton.h"
+#include "services/save/record_ranges.h"
 #include "services/save/save_record.h"
 
 template <class ModeTraits>
@@ -21,7 +22,11 @@ class GameLocalMgrOf : public BaseManager<GameLocalMgrOf<ModeTraits>> {
   // ("_SaveKey.corrupt-<date>-<time>", see rb::prefs::CopyAside) and the player
   // starts from a new record (with an error in the log). While the record in memory is
   // unsaved (the store could not be written), it stays and is saved again instead.
+  // The record in memory is then brought into range (see record_ranges.h).
   void GetFromLocal();
+  // Brings the record in memory into the content's bounds (the launch does it once the
+  // tables are read); the store keeps what it holds until the next save.
+  void FitToContent(const ContentBounds& bounds);
   // Stores the record. A store that cannot be written keeps the record unsaved in
   // memory (see unsaved_records.h) rather than failing the caller.
   void SaveToLocal();
