@@ -41,3 +41,4 @@ repeated="$(grep -E '^\[(error|warning)\]' "$tmp/data/run.log" | sort | uniq -c 
 [ -z "$repeated" ] || fail "a line repeats: $repeated"
 after="$(sqlite3 "$tmp/data/prefs.db" "SELECT value FROM prefs WHERE key = '_SaveKey'")"
 [ "$after" = "$before" ] || fail "the read-only record changed: $after"
+echo "store_read_only: a level won and the main screen back on a read-only store, the failed save logged once"
