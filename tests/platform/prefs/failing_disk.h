@@ -1,7 +1,9 @@
 // A disk that fills up on demand: an SQLite file system, installed as the default
 // while it lives, that passes everything to the real one, except that while `full`
-// every write, truncation and sync fails with SQLITE_FULL, as on a full disk. Install
-// it before the store opens (the store keeps the file system it opened with).
+// every write, truncation and sync fails with SQLITE_FULL, as on a full disk, and
+// while `readOnly` a database opens read-only, as a file without write permission
+// does. Install it before the store opens (the store keeps the file system it opened
+// with).
 #pragma once
 
 #include <sqlite3.h>
@@ -26,6 +28,7 @@ class FailingDisk {
   FailingDisk& operator=(const FailingDisk&) = delete;
 
   bool full = false;
+  bool readOnly = false;
 
  private:
   struct File {
@@ -43,6 +46,9 @@ class FailingDisk {
     file.disk = disk;
     file.real = reinterpret_cast<sqlite3_file*>(&file + 1);
     file.base.pMethods = nullptr;
+    if (disk->readOnly && (flags & SQLITE_OPEN_MAIN_DB)) {
+      flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    }
     const int rc = disk->real_->xOpen(disk->real_, name, file.real, flags, outFlags);
     if (file.real->pMethods) {
       disk->methods_ = *file.real->pMethods;

@@ -59,6 +59,25 @@ TEST_F(StoreCannotBeWrittenTest, SavesKeepTheRecordInMemoryTellOnceAndRetryUntil
   EXPECT_EQ(log.errors().size(), 1u);
 }
 
+TEST_F(StoreCannotBeWrittenTest, AStoreOpenedReadOnlySavesOnceTheFileMayBeWrittenAgain) {
+  mgr().GetFromLocal();
+  rb::prefs::Close();
+  disk_.readOnly = true;
+  GameLocalMgr::ResetForTests();
+  mgr().GetFromLocal();  // reads what is stored; its write-back fails
+  EXPECT_TRUE(mgr().unsaved());
+  EXPECT_NE(SaveNotice(), nullptr);
+
+  disk_.readOnly = false;
+  mgr().setCoin(9);
+  mgr().SaveToLocal();
+  EXPECT_FALSE(mgr().unsaved());
+  EXPECT_EQ(SaveNotice(), nullptr);
+  GameLocalMgr reader;
+  reader.GetFromLocal();
+  EXPECT_EQ(reader.Coin(), 9);
+}
+
 TEST(SaveNoticeText, IsTranslatedForTheGamesLanguages) {
   EXPECT_EQ(SaveNoticeText(LanguageType::English), "Progress cannot be saved");
   EXPECT_EQ(SaveNoticeText(LanguageType::ChineseSimplified), "无法保存游戏进度");
