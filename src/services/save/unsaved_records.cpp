@@ -29,6 +29,4 @@ void Saved(const std::string& key) {
   if (Keys().empty()) ShowSaveNotice(false);
 }
 
-bool Any() { return !Keys().empty(); }
-
 }  // namespace unsaved_records

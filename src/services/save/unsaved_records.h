@@ -12,6 +12,5 @@ namespace unsaved_records {
 void Failed(const std::string& key, const std::string& why);
 // `key`'s record is in the store; the notice goes once no record is unsaved.
 void Saved(const std::string& key);
-bool Any();
 
 }  // namespace unsaved_records

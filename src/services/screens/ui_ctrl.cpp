@@ -1,7 +1,5 @@
 #include "services/screens/ui_ctrl.h"
 
-#include <set>
-
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
