@@ -20,6 +20,7 @@
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
+#include "services/save/saturating.h"
 
 namespace {
 
@@ -83,11 +84,10 @@ void UI_GameWin_CtrlT<M>::OnDestroy() {
 template <class M>
 void UI_GameWin_CtrlT<M>::UpdateCells() {
   for (int cell = 0; cell < CoinMultiplierRow::kCells; ++cell) {
-    rb::GameObject* object = Root_CoinMultiple->GetChild(cell)->gameObject();
     const rb::Color color = cell == arrowsIndex ? kCellOn : kCellOff;
-    if (auto* image = object->template GetComponent<rb::Image>()) image->color = color;
-    if (auto* text = object->transform().GetChild(0)->gameObject()->template GetComponent<rb::Text>()) {
-      text->color = color;
+    if (auto* image = this->ChildView("Root_CoinMultiple", cell)->template GetComponent<rb::Image>()) image->color = color;
+    if (auto* text = this->ChildView("Root_CoinMultiple", cell)->transform().GetChild(0)) {
+      if (auto* label = text->gameObject()->template GetComponent<rb::Text>()) label->color = color;
     }
   }
   arrowsMultiple = CoinMultiplierRow::kMultiples[arrowsIndex];
@@ -114,8 +114,8 @@ void UI_GameWin_CtrlT<M>::FillScreen() {
   CoinNum->text = std::to_string(saves.Coin());
   // Display numbers: they count on past the last authored level.
   for (int badge = 0; badge < kLevelBadges; ++badge) {
-    rb::Transform* num = Root_LevelTips->GetChild(badge)->Find("num");
-    num->gameObject()->template GetComponent<rb::Text>()->text = std::to_string(saves.OutLevel() + badge);
+    this->template ChildViewComponent<rb::Text>("Root_LevelTips", badge, "num")->text =
+        std::to_string(SaturatingAdd(saves.OutLevel(), badge));
   }
   Text_getCoin->text = std::to_string(getCoinNum);
 }
@@ -136,7 +136,7 @@ void UI_GameWin_CtrlT<M>::On_Btn_Close() {
   rb::tween::KillAll();
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
   auto& saves = M::SaveManager::Instance();
-  saves.setOutLevel(saves.OutLevel() + 1);
+  saves.setOutLevel(SaturatingAdd(saves.OutLevel(), 1));
   saves.SaveToLocal();
   Btn_VideoGet->gameObject()->SetActive(false);
   Btn_Close->gameObject()->SetActive(false);
@@ -151,7 +151,7 @@ void UI_GameWin_CtrlT<M>::FinishFlight() {
   M::CommonState::Instance().skinTrialNum += 1;
   rb::tween::KillAll();
   auto& saves = M::SaveManager::Instance();
-  saves.setCoin(saves.Coin() + getCoinNum);
+  saves.setCoin(SaturatingAdd(saves.Coin(), getCoinNum));
   CoinNum->text = std::to_string(saves.Coin());
   saves.SaveToLocal();
   auto* screens = M::ScreenManager::Instance();

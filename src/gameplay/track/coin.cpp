@@ -6,6 +6,7 @@
 #include "platform/scene/registry.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
+#include "services/save/saturating.h"
 
 RB_REGISTER_COMPONENT(Coin);
 
@@ -35,7 +36,7 @@ void CoinOf<Modes...>::Reward() {
   P::PlaySound(M::SoundNames::eatCoin);
   P::ShowTip(PickupTip::getCoin);
   EventMgr::Instance()->Emit(M::EventNames::playGetCoinParticle, transform().position() + rb::math::kUp);
-  P::Record().Coin += kValue;
+  P::Record().Coin = SaturatingAdd(P::Record().Coin, kValue);
 }
 
 template class CoinOf<DidUdivMode, VozedOvudMode>;

@@ -14,13 +14,12 @@ struct LabelImage {
   const char* key;
 };
 
-// Throws std::out_of_range for a view path the screen does not have; a view without
-// an image is passed over.
+// A view without an image is passed over.
 template <class M>
 void SetLabelImages(UI_ctrlT<M>& screen, std::initializer_list<LabelImage> labels) {
   auto* localization = M::LocalizationManager::Instance();
   for (const LabelImage& label : labels) {
-    if (auto* image = screen.template ViewComponent<rb::Image>(label.viewPath)) {
+    if (auto* image = screen.View(label.viewPath)->template GetComponent<rb::Image>()) {
       image->sprite = screen.updateLanguage(localization->GetValueByKey(label.key));
     }
   }

@@ -20,6 +20,7 @@
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
 #include "settings/debug/debugger.h"
+#include "services/save/saturating.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ template <class M>
 void UI_AddCoin_CtrlT<M>::CreditCoins(const rb::Ref<UI_AddCoin_CtrlT>& screen, int amount) {
   rb::tween::KillAll();
   auto& saves = M::SaveManager::Instance();
-  saves.setCoin(saves.Coin() + amount);
+  saves.setCoin(SaturatingAdd(saves.Coin(), amount));
   saves.SaveToLocal();
   if (!screen) {
     // The screen beneath redrew its coins when this one closed; they changed since.

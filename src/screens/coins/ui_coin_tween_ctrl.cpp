@@ -36,6 +36,13 @@ template <class M>
 void UI_CoinTween_CtrlT<M>::coinTweenStart(rb::Vec2 startPos, rb::Vec2 endPos, std::function<void()> onComplete,
                                            std::function<void()> oneComplete) {
   // Every coin's burst shares the two callbacks; the last to finish hands them on.
+  if (childCount == 0) {
+    // Nothing to fly: the caller's count-up and credit still have to run.
+    if (oneComplete) oneComplete();
+    if (onComplete) onComplete();
+    M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+    return;
+  }
   auto finish = std::make_shared<std::function<void()>>(std::move(onComplete));
   auto burstDone = std::make_shared<std::function<void()>>(std::move(oneComplete));
   for (int i = 0; i < childCount; ++i) {

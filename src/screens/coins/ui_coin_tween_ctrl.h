@@ -26,8 +26,8 @@ class UI_CoinTween_CtrlT : public UI_ctrlT<M> {
   void init();
   // Positions are in CoinRoot's space, which is the screen's own (the layout keeps
   // CoinRoot at the screen's origin). `oneComplete` (may be empty) runs when the burst
-  // is over, `onComplete` after the last landing. A layout without coins never calls
-  // either.
+  // is over, `onComplete` after the last landing. A layout without coins calls both
+  // at once (and the screen goes), so that no grant waits for a flight that never ends.
   void coinTweenStart(rb::Vec2 startPos, rb::Vec2 endPos, std::function<void()> onComplete,
                       std::function<void()> oneComplete);
 

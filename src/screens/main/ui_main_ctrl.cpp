@@ -32,6 +32,7 @@
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
 #include "settings/debug/debugger.h"
+#include "services/save/saturating.h"
 
 namespace {
 
@@ -129,8 +130,8 @@ void UI_Main_CtrlT<M>::Refresh() {
   CoinNum->text = std::to_string(saves.Coin());
   Text_CurLevel->text = std::to_string(saves.OutLevel());
   for (int tile = 0; tile < kLevelTiles; ++tile) {
-    rb::Transform* num = Root_LevelTips->GetChild(tile)->Find("num");
-    num->gameObject()->template GetComponent<rb::Text>()->text = std::to_string(saves.OutLevel() + tile);
+    this->template ChildViewComponent<rb::Text>("Root_LevelTips", tile, "num")->text =
+        std::to_string(SaturatingAdd(saves.OutLevel(), tile));
   }
   const bool spunToday = CommonUtilities::IsOneDay(LastFreeSpinDay(saves.TurntableDay()), LocalNow());
   this->View("Btn_lottery/HD")->SetActive(!spunToday);
@@ -142,7 +143,7 @@ void UI_Main_CtrlT<M>::ShowKeys(int keys) {
   const std::string on = this->updateSprite(std::string(M::kImageFolder) + "Public/KeyOn");
   const std::string off = this->updateSprite(std::string(M::kImageFolder) + "Public/KeyOff");
   for (int i = 0; i < kKeyIcons; ++i) {
-    Root_Key->GetChild(i)->gameObject()->template GetComponent<rb::Image>()->sprite = i < keys ? on : off;
+    this->template ChildViewComponent<rb::Image>("Root_Key", i)->sprite = i < keys ? on : off;
   }
 }
 

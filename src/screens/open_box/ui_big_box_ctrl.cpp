@@ -67,7 +67,7 @@ void UI_BigBox_CtrlT<M>::Refresh() {
     const std::string off = this->updateSprite(std::string(M::kImageFolder) + "Public/icon_key_off");
     const int lit = std::min(saves.Key(), kKeyIcons);
     for (int i = 0; i < kKeyIcons; ++i) {
-      Root_Key->GetChild(i)->gameObject()->template GetComponent<rb::Image>()->sprite = i < lit ? on : off;
+      this->template ChildViewComponent<rb::Image>("Root_Key", i)->sprite = i < lit ? on : off;
     }
   }
   CoinNum->text = std::to_string(M::SaveManager::Instance().Coin());

@@ -22,6 +22,7 @@
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
 #include "settings/debug/debugger.h"
+#include "services/save/saturating.h"
 
 namespace {
 
@@ -107,13 +108,12 @@ void UI_OpenBox_CtrlT<M>::RollRewards() {
   awardballIndex = rewards.prizeChest;
   awardArr = rewards.coins;
   for (int chest = 0; chest < kChests; ++chest) {
-    rb::Transform& slot = Slot(chest);
     if (chest == awardballIndex) {
-      slot.Find("Coin")->gameObject()->SetActive(false);
+      this->ChildView(kSlotRow, chest, "Coin")->SetActive(false);
       continue;
     }
-    slot.Find("Icon")->gameObject()->SetActive(false);
-    slot.Find("Coin/num")->gameObject()->template GetComponent<rb::Text>()->text = std::to_string(awardArr[chest]);
+    this->ChildView(kSlotRow, chest, "Icon")->SetActive(false);
+    this->template ChildViewComponent<rb::Text>(kSlotRow, chest, "Coin/num")->text = std::to_string(awardArr[chest]);
   }
 }
 
@@ -124,7 +124,7 @@ void UI_OpenBox_CtrlT<M>::Refresh() {
   const std::string on = this->updateSprite(std::string(M::kImageFolder) + "Public/KeyOn");
   const std::string off = this->updateSprite(std::string(M::kImageFolder) + "Public/KeyOff");
   for (int i = 0; i < kKeyIcons; ++i) {
-    Root_Key->GetChild(i)->gameObject()->template GetComponent<rb::Image>()->sprite = i < saves.Key() ? on : off;
+    this->template ChildViewComponent<rb::Image>("BoxBg/Root_Key", i)->sprite = i < saves.Key() ? on : off;
   }
 }
 
@@ -175,7 +175,7 @@ void UI_OpenBox_CtrlT<M>::GrantPrizeBall() {
 
 template <class M>
 void UI_OpenBox_CtrlT<M>::RevealReward(int chest) {
-  auto* image = Chest(chest).gameObject()->template GetComponent<rb::Image>();
+  auto* image = this->template ChildViewComponent<rb::Image>(kChestRow, chest);
   image->sprite = this->updateSprite(std::string(M::kImageFolder) + "UI_OpenBox/BoxOpen");
   rb::tween::ToAlpha([image] { return image->color; }, [image](rb::Color c) { image->color = c; }, 0, kRevealSeconds)
       .SetTarget(*image);
@@ -183,7 +183,7 @@ void UI_OpenBox_CtrlT<M>::RevealReward(int chest) {
   rb::tween::Scale(Slot(chest), kSlotShown, kRevealSeconds).OnComplete([this] {
     for (int open = 0; open < kChests; ++open) {
       if (!boxArr[open] || open == awardballIndex || awardArr[open] < kBigChestCoins) continue;
-      Slot(open).Find("Coin/num")->gameObject()->template GetComponent<rb::Text>()->color = kBigAmountColor;
+      this->template ChildViewComponent<rb::Text>(kSlotRow, open, "Coin/num")->color = kBigAmountColor;
     }
     // Three quick presses reveal in any order; the batch ends once, with its last reveal.
     if (--revealing_ == 0 && openNum >= kChestsPerBatch) updatePanel();
@@ -210,7 +210,7 @@ template <class M>
 void UI_OpenBox_CtrlT<M>::FinishGoldTween() {
   countingUp_ = false;
   auto& saves = M::SaveManager::Instance();
-  saves.setCoin(saves.Coin() + outCoin);
+  saves.setCoin(SaturatingAdd(saves.Coin(), outCoin));
   saves.SaveToLocal();
   CoinNum->text = std::to_string(saves.Coin());
   outCoin = 0;
@@ -222,7 +222,7 @@ template <class M>
 void UI_OpenBox_CtrlT<M>::SetClosedChests(bool interactable) {
   for (int chest = 0; chest < kChests; ++chest) {
     if (boxArr[chest]) continue;
-    Chest(chest).gameObject()->template GetComponent<rb::Button>()->interactable = interactable;
+    this->template ChildViewComponent<rb::Button>(kChestRow, chest)->interactable = interactable;
     Chest(chest).setLocalScale(minScale);
   }
 }
@@ -242,7 +242,7 @@ template <class M>
 void UI_OpenBox_CtrlT<M>::GrantKeys() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
   auto& saves = M::SaveManager::Instance();
-  saves.setKey(saves.Key() + kKeysPerVideo);
+  saves.setKey(SaturatingAdd(saves.Key(), kKeysPerVideo));
   saves.SaveToLocal();
   // The last batch's pulse stopped by itself; a new one starts from where it was.
   pulse_.Kill();

@@ -76,8 +76,10 @@ class UI_OpenBox_CtrlT : public UI_ctrlT<M> {
   void GrantKeys();
   void On_Btn_close();
 
-  rb::Transform& Chest(int chest) const { return *Root_box->GetChild(chest); }
-  rb::Transform& Slot(int chest) const { return *Root_award->GetChild(chest); }
+  rb::Transform& Chest(int chest) { return this->ChildView(kChestRow, chest)->transform(); }
+  rb::Transform& Slot(int chest) { return this->ChildView(kSlotRow, chest)->transform(); }
+  static constexpr const char* kChestRow = "BoxBg/Root_box";
+  static constexpr const char* kSlotRow = "BoxBg/Root_award";
 
   // Chests of this batch whose reward is still being revealed: the batch ends when
   // its last reveal is done, whichever chest that is.

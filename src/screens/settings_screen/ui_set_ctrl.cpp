@@ -68,15 +68,15 @@ void UI_Set_CtrlT<M>::updateProperty() {
   isMusic = saves.isMusic();
   isSound = saves.isSound();
   isShake = saves.isShake();
-  updateBtnState(*Btn_music, isMusic);
-  updateBtnState(*Btn_sound, isSound);
-  updateBtnState(*Btn_haptic, isShake);
+  updateBtnState("Image_Bg/Btn_music", isMusic);
+  updateBtnState("Image_Bg/Btn_sound", isSound);
+  updateBtnState("Image_Bg/Btn_haptic", isShake);
   saves.SaveToLocal();
 }
 
 template <class M>
-void UI_Set_CtrlT<M>::updateBtnState(rb::Button& button, bool on) {
-  rb::Transform* knob = button.transform().Find("state");
+void UI_Set_CtrlT<M>::updateBtnState(const std::string& button, bool on) {
+  rb::Transform* knob = &this->View(button + "/state")->transform();
   if (auto* image = knob->gameObject()->template GetComponent<rb::Image>()) {
     image->sprite = this->updateSprite(std::string(M::kImageFolder) + (on ? "UI_Set/SwitchOn" : "UI_Set/SwitchOff"));
   }

@@ -34,7 +34,8 @@ class UI_Set_CtrlT : public UI_ctrlT<M> {
 
  private:
   // The knob "state" of a switch: on sprite and right, or off sprite and left.
-  void updateBtnState(rb::Button& button, bool on);
+  // `button`: the switch's view path.
+  void updateBtnState(const std::string& button, bool on);
   void showAD();
   // Says what the sound manager's channels now do, so runs can be checked from the log.
   void LogChannels() const;

@@ -71,7 +71,8 @@ void UI_Shop_CtrlT<M>::Awake() {
 
 template <class M>
 void UI_Shop_CtrlT<M>::Subscribe(bool on) {
-  const std::pair<const char*, Handler> handlers[] = {{M::EventNames::updateBanner, &UI_Shop_CtrlT::updateBanner}};
+  const std::pair<const char*, Handler> handlers[] = {{M::EventNames::updateBanner, &UI_Shop_CtrlT::updateBanner},
+                                                      {M::EventNames::updateProperty, &UI_Shop_CtrlT::updateProperty}};
   EventMgr::Instance()->SetListeners<UI_Shop_CtrlT>(on, this, handlers);
 }
 
@@ -88,8 +89,8 @@ void UI_Shop_CtrlT<M>::Start() {
   Debugger::Log("ballLockList:" + WriteLockFlags(ballLockList));
   Debugger::Log("skyLockList:" + WriteLockFlags(skyLockList));
   ShowCoins();
-  ballIndex = saves.ballIndex();
-  skyBoxIndex = saves.skyboxIndex();
+  ballIndex = ShownFromSaved(saves.ballIndex(), ballConfig.size(), "ballIndex");
+  skyBoxIndex = ShownFromSaved(saves.skyboxIndex(), skyConfig.size(), "skyboxIndex");
   On_Btn_ball();
   if (MyGamemanager::isOpenAd) {
     if (NxUtils::getConfigBooleanValue("isInterstitial_Shop", false)) {
@@ -102,6 +103,19 @@ void UI_Shop_CtrlT<M>::Start() {
 template <class M>
 void UI_Shop_CtrlT<M>::OnDestroy() {
   if (EventMgr::HasInstance()) Subscribe(false);
+}
+
+template <class M>
+int UI_Shop_CtrlT<M>::ShownFromSaved(int saved, std::size_t rows, const char* member) {
+  if (saved >= 0 && static_cast<std::size_t>(saved) < rows) return saved;
+  Debugger::LogWarning("UI_Shop: the saved " + std::string(member) + " " + std::to_string(saved) + " is no row of its " +
+                       std::to_string(rows) + "-row table; showing row 0");
+  return 0;
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::updateProperty(const std::string&, const std::any&) {
+  ShowCoins();
 }
 
 template <class M>
@@ -165,13 +179,13 @@ void UI_Shop_CtrlT<M>::ShowRowMessage(int row) {
     widget->SetActive(false);
   }
   const bool owned = TabLocks().at(row);
-  Root_isGet->Find("NoGetTips")->gameObject()->SetActive(!owned);
-  Root_isGet->Find("YesGetTips")->gameObject()->SetActive(owned);
+  this->View("Root_isGet/NoGetTips")->SetActive(!owned);
+  this->View("Root_isGet/YesGetTips")->SetActive(owned);
   if (owned) {
     Btn_select->gameObject()->SetActive(true);
     const bool inUse = row == SavedRow();
     Btn_select->interactable = !inUse;
-    Btn_select->transform().Find("Image")->gameObject()->template GetComponent<rb::Image>()->sprite =
+    this->template ViewComponent<rb::Image>("Btn_select/Image")->sprite =
         LocalisedSprite(inUse ? "Shop/Btn_selectOn/Image" : "Shop/Btn_selectOff/Image");
     return;
   }
@@ -179,7 +193,7 @@ void UI_Shop_CtrlT<M>::ShowRowMessage(int row) {
   switch (unlock.type) {
     case 0:
       Btn_coinGet->gameObject()->SetActive(true);
-      Btn_coinGet->transform().Find("price")->gameObject()->template GetComponent<rb::Text>()->text =
+      this->template ViewComponent<rb::Text>("Btn_coinGet/price")->text =
           std::to_string(unlock.price);
       break;
     case 1:
@@ -225,8 +239,8 @@ template <class M>
 void UI_Shop_CtrlT<M>::ShowTabSprites() {
   const std::string on = this->updateSprite(std::string(M::kImageFolder) + "UI_Shop/SelectOn");
   const std::string off = this->updateSprite(std::string(M::kImageFolder) + "UI_Shop/SelectOff");
-  Btn_ball->gameObject()->template GetComponent<rb::Image>()->sprite = isBall ? on : off;
-  Btn_skyBox->gameObject()->template GetComponent<rb::Image>()->sprite = isBall ? off : on;
+  this->template ViewComponent<rb::Image>("Btn_ball")->sprite = isBall ? on : off;
+  this->template ViewComponent<rb::Image>("Btn_skyBox")->sprite = isBall ? off : on;
 }
 
 template <class M>

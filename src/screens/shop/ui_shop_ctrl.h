@@ -4,7 +4,8 @@
 // key chest); an owned row can be selected as the one in use. Returning puts the
 // saved ball and sky back on the level and shows the main screen again.
 //
-// Events heard: "updateBanner". Events sent: "updateBall" and "updateSkyBox" (a row,
+// Events heard: "updateBanner", "updateProperty" (the coin grant opened from the shop
+// changed the balance). Events sent: "updateBall" and "updateSkyBox" (a row,
 // or the preview texts "value_OpenBall"/"value_CloseBall", "value_OpenSky"/
 // "value_CloseSky"). Screens opened: "UI_AddCoin", "UI_Tips" (sub-view), "UI_Main".
 #pragma once
@@ -84,6 +85,10 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
   std::string LocalisedSprite(const char* key) const;
 
   void updateBanner(const std::string& name, const std::any& payload);
+  void updateProperty(const std::string& name, const std::any& payload);
+  // The saved row when it is a row of the table, else row 0 (with a warning; the
+  // record keeps what it holds).
+  static int ShownFromSaved(int saved, std::size_t rows, const char* member);
   void On_Btn_ball();
   void On_Btn_skyBox();
   void On_Btn_last();

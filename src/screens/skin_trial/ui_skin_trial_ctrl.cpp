@@ -24,6 +24,7 @@
 #include "services/sound/sound_name.h"
 #include "settings/debug/debugger.h"
 #include "settings/tips/ui_tips_ctrl.h"
+#include "services/save/saturating.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ void UI_SkinTrial_CtrlT<M>::CreditCoins(const rb::Ref<UI_SkinTrial_CtrlT>& scree
   // Also ends the icon's bob.
   rb::tween::KillAll();
   auto& saves = M::SaveManager::Instance();
-  saves.setCoin(saves.Coin() + kCoinsPerVideo);
+  saves.setCoin(SaturatingAdd(saves.Coin(), kCoinsPerVideo));
   saves.SaveToLocal();
   EventMgr::Instance()->Emit(M::EventNames::updateProperty);
   if (!screen) return;

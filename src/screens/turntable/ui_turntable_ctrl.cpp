@@ -25,6 +25,7 @@
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
+#include "services/save/saturating.h"
 
 namespace {
 
@@ -105,15 +106,9 @@ void UI_Turntable_CtrlT<M>::Start() {
 
 template <class M>
 void UI_Turntable_CtrlT<M>::LabelSegments() {
-  if (Root_Turntable->childCount() < _roulerreRewardCount) {
-    throw std::out_of_range("UI_Turntable: Root_Turntable has " + std::to_string(Root_Turntable->childCount()) +
-                            " segments for the " + std::to_string(_roulerreRewardCount) + " rows of Turntable");
-  }
   for (int segment = 0; segment < _roulerreRewardCount; ++segment) {
-    rb::Transform* num = Root_Turntable->GetChild(segment)->Find("num");
-    auto* text = num ? num->gameObject()->template GetComponent<rb::Text>() : nullptr;
-    if (!text) throw std::out_of_range("UI_Turntable: segment " + std::to_string(segment) + " has no text \"num\"");
-    text->text = "+" + std::to_string(awardConfig[segment]->awardNum);
+    this->template ChildViewComponent<rb::Text>("Root_Turntable", segment, "num")->text =
+        "+" + std::to_string(awardConfig[segment]->awardNum);
   }
 }
 
@@ -158,7 +153,7 @@ void UI_Turntable_CtrlT<M>::On_Btn_start() {
     return;
   }
   isVideo = true;
-  ++NoVideoNum;
+  NoVideoNum = SaturatingAdd(NoVideoNum, 1);
   auto& saves = M::SaveManager::Instance();
   saves.setTurntableDay(FormatDateTime(LocalNow()));
   saves.setNoVideoNum(NoVideoNum);
@@ -168,7 +163,7 @@ void UI_Turntable_CtrlT<M>::On_Btn_start() {
 template <class M>
 void UI_Turntable_CtrlT<M>::Spin() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::turntable, false);
-  ++OutTurntableNum;
+  OutTurntableNum = SaturatingAdd(OutTurntableNum, 1);
   M::SaveManager::Instance().setOutTurntableNum(OutTurntableNum);
   const int segment = ChooseSegment({_roulerreRewardCount, _ballIndex, _skyIndex, isGetBall, isGetSky}, NoVideoNum,
                                     OutTurntableNum);
@@ -210,7 +205,7 @@ void UI_Turntable_CtrlT<M>::FlyCoins(int segment) {
   rb::Ref<UI_Turntable_CtrlT> screen(this);
   // From where the segment sits on the unturned wheel.
   StartCoinFlight<M>(
-      ScreenPoint(*Root_Turntable->GetChild(segment)), ScreenPoint(*icon),
+      ScreenPoint(this->ChildView("Root_Turntable", segment)->transform()), ScreenPoint(*icon),
       [screen, amount] { CreditCoins(screen, amount); },
       [screen, amount] {
         if (screen) CoinCountUp(*screen->CoinNum, screen->timeNum, amount, M::SaveManager::Instance().Coin());
@@ -221,7 +216,7 @@ template <class M>
 void UI_Turntable_CtrlT<M>::CreditCoins(const rb::Ref<UI_Turntable_CtrlT>& screen, int amount) {
   rb::tween::KillAll();
   auto& saves = M::SaveManager::Instance();
-  saves.setCoin(saves.Coin() + amount);
+  saves.setCoin(SaturatingAdd(saves.Coin(), amount));
   // Stored now, not with whatever saves next: quitting on the wheel keeps the coins.
   saves.SaveToLocal();
   if (!screen) return;

@@ -18,7 +18,7 @@ void UI_Loading_CtrlT<M>::ResetText() {
   if (auto* image = logo->GetComponent<rb::Image>()) {
     image->sprite = this->updateLanguage(localization->GetValueByKey("Loading/Logo"));
   }
-  if (auto* label = this->template ViewComponent<rb::Image>("Slider/Image")) {
+  if (auto* label = this->View("Slider/Image")->template GetComponent<rb::Image>()) {
     label->sprite = this->updateLanguage(localization->GetValueByKey("Loading/Slider/Image"));
   }
 }
