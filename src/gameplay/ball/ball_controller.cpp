@@ -109,8 +109,9 @@ void BallControllerOf<M, Self>::Brake(float yc) {
 template <class M, class Self>
 void BallControllerOf<M, Self>::SetBallForce() {
   const float dt = rb::Time::deltaTime();
-  const float x = rb::Input::GetAxis("Mouse X");
-  const float y = rb::Input::GetAxis("Mouse Y");
+  const rb::Steering& steer = rb::Input::intent().steer;
+  const float x = steer.drag.x;
+  const float y = steer.drag.y;
   const Vec3 drag(x, 0, y);
   const float m = glm::length(drag);
   const Vec3 dir = _cameraRoot ? _cameraRoot->TransformDirection(rb::math::SafeNormalize(drag)) : drag;
@@ -119,7 +120,7 @@ void BallControllerOf<M, Self>::SetBallForce() {
   const float yc = std::clamp(y, -15.0f, 15.0f);
   float tx = 0, ty = 0;
   if (isEditor) {
-    if (!rb::Input::GetMouseButton(0)) {
+    if (!steer.held) {
       addIncrement = std::max(0.0f, addIncrement - dt);
       return;
     }
@@ -132,7 +133,7 @@ void BallControllerOf<M, Self>::SetBallForce() {
     tx = xc * addIncrement;
     ty = yc * addIncrement;
   } else {
-    if (rb::Input::touchCount() == 0 || rb::Input::GetTouch(0).phase != rb::TouchPhase::Moved) {
+    if (!steer.moved) {
       addIncrement = std::max(0.0f, addIncrement - 2 * dt);
       return;
     }
