@@ -28,7 +28,7 @@ struct PlayerIntent {
 };
 
 // Drag units a second that a held key, or the stick pushed all the way, steers by.
-inline constexpr float kKeySteerRate = 90;
+inline constexpr float kKeySteerRate = 30;
 // The pad's Start button, among the frame's held keys.
 inline constexpr const char* kPadStartKey = "pad start";
 
