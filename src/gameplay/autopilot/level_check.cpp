@@ -87,6 +87,7 @@ void LevelCheck::Frame() {
   rb::InputFrame input;
   Autopilot::Get().Steer(input);
   rb::Input::SetScreenSize(kScreen);
+  rb::Input::SetFrameTime(options_.frameTime);
   rb::Input::Publish(input);
   rb::World::Get().RunFrame(options_.frameTime);
   if (afterFrame) afterFrame();
