@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   if (options.firstScene.empty()) options.firstScene = LauncherScene(MyGamemanager::curGame);
   // A headless run only needs a GL context (hundreds of milliseconds to make on a
   // software rasteriser) when it is asked for pictures.
-  if (!options.headless || !options.screenshotFile.empty() || (!options.scriptFile.empty() && rb::ScriptRunner::TakesScreenshots(options.scriptFile))) {
+  if (!options.headless || !options.screenshotFile.empty() || rb::ScriptRunner::TakesScreenshots(options.scriptFile)) {
     rb::App::makeDisplay = rb::render::MakeDisplay;
   }
   if (const auto status = InstallGame(options)) return *status;

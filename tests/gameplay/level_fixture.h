@@ -18,7 +18,8 @@ namespace gameplay_test {
 
 namespace fs = std::filesystem;
 
-inline fs::path FixtureDir() { return fs::path(__FILE__).parent_path() / "fixtures"; }
+// From the build (not __FILE__, which ccache may make relative to the build folder).
+inline fs::path FixtureDir() { return RB_GAMEPLAY_FIXTURES; }
 
 class TestContent {
  public:

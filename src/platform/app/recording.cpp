@@ -73,7 +73,7 @@ InputReplay::InputReplay(const std::string& file) : file_(file), in_(file, std::
     if (header_.version < 1 || header_.version > kRecordingVersion) {
       throw std::runtime_error(header_.version == 0 ? "not a recording"
                                                     : "recording version " + std::to_string(header_.version) +
-                                                          " is newer than this build reads");
+                                                          " is not one this build reads");
     }
     header_.seed = h.at("seed").get<std::uint64_t>();
     header_.clockStartSeconds = h.at("clock").get<long long>();
