@@ -1,6 +1,5 @@
 #include "game_setup.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -22,12 +21,13 @@ void AddGameOptions(CLI::App& cli) {
       ->check(CLI::IsMember(LevelCheckModeNames()));
 }
 
-void InstallGame(rb::AppOptions&) {
-  // The autopilot writes the frame's pointer input before the frame runs, as a
-  // player's hand would; the script step {"autopilot": true} switches it on too.
+std::optional<int> InstallGame(rb::AppOptions&) {
+  // The autopilot writes the frame's steering before the frame runs, as a player's
+  // hand would; the script step {"autopilot": true} switches it on too.
   rb::App::inputFilter = [](rb::InputFrame& frame) { Autopilot::Get().Steer(frame); };
   rb::App::setAutopilot = [](bool on) { Autopilot::Get().setEnabled(on); };
   Autopilot::Get().setEnabled(autopilotFlag);
   // The level check plays in this process without the frame loop of the app.
-  if (!checkLevelsMode.empty()) std::exit(RunLevelCheck(checkLevelsMode, std::cout));
+  if (!checkLevelsMode.empty()) return RunLevelCheck(checkLevelsMode, std::cout);
+  return std::nullopt;
 }

@@ -98,6 +98,7 @@ void LevelCheckOf<M>::Frame() {
   rb::InputFrame input;
   Autopilot::Get().Steer(input);
   rb::Input::SetScreenSize(kScreen);
+  rb::Input::SetFrameTime(options_.frameTime);
   rb::Input::Publish(input);
   rb::World::Get().RunFrame(options_.frameTime);
   if (afterFrame) afterFrame();

@@ -1,10 +1,15 @@
 #include "gameplay/hud/ui_game_ctrl.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "frame/my_gamemanager.h"
+#include "frame/singleton.h"
 #include "gameplay/level_root/game_root_ctrl.h"
+#include "gameplay/level_root/level_run.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
@@ -25,6 +30,17 @@ namespace {
 
 // The custom (native template) adverts beside the run.
 constexpr int kCustomAdLocations[] = {3, 4};
+
+// Where a pause found the ball: testers and the end-to-end flows read it.
+void LogBallPosition() {
+  const LevelRun* run = frame_detail::FindInScenes<LevelRun>();
+  const rb::Rigidbody* ball = run ? run->runBall() : nullptr;
+  if (!ball) return;
+  const rb::Vec3 at = ball->position();
+  char line[96];
+  std::snprintf(line, sizeof line, "run paused, ball at (%.2f, %.2f, %.2f)", at.x, at.y, at.z);
+  Debugger::Log(std::string(line));
+}
 
 }  // namespace
 
@@ -87,6 +103,11 @@ void UI_Game_CtrlT<M>::Start() {
 }
 
 template <class M>
+void UI_Game_CtrlT<M>::Update() {
+  if (rb::Input::intent().pause && M::CommonState::Instance().isGame) On_Btn_pause();
+}
+
+template <class M>
 void UI_Game_CtrlT<M>::OnDestroy() {
   if (EventMgr::HasInstance()) Subscribe(false);
   if (MyGamemanager::isOpenAd) {
@@ -129,6 +150,7 @@ void UI_Game_CtrlT<M>::On_Btn_pause() {
   sound->play_sound(M::SoundNames::uiClick, false);
   M::CommonState::Instance().isGame = false;
   rb::Time::setTimeScale(0);
+  LogBallPosition();
   auto* screens = M::ScreenManager::Instance();
   screens->ShowUIView("UI_Pause");
   screens->RemoveUIView(this->gameObject()->name());

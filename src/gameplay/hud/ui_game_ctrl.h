@@ -1,6 +1,7 @@
 // The in-game HUD ("UI_Game"): level number, progress bar, one icon per spare ball
 // and the pause button. Opening it starts the run: its start hook sets `isGame` and
-// time scale 1. It leaves when the level is won or paused.
+// time scale 1. It leaves when the level is won or paused; Escape, the pad's Start and
+// the window losing the focus pause as the button does.
 //
 // Events heard: "updateGameProgress" (float), "gameWin", "updateResetBall".
 // Screens opened: "UI_Pause".
@@ -34,6 +35,7 @@ class UI_Game_CtrlT : public UI_ctrlT<M> {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:

@@ -1,5 +1,6 @@
 #include "platform/app/script.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -49,6 +50,16 @@ ScriptRunner ScriptRunner::Load(const std::string& file) {
   return Parse(text.str(), file);
 }
 
+bool ScriptRunner::TakesScreenshots(const std::string& file) {
+  try {
+    const ScriptRunner script = Load(file);
+    return std::any_of(script.steps_.begin(), script.steps_.end(),
+                       [](const Step& step) { return StepName(step.json) == "screenshot"; });
+  } catch (const ScriptError&) {
+    return false;
+  }
+}
+
 ScriptRunner ScriptRunner::Parse(const std::string& text, const std::string& label) {
   ScriptRunner runner;
   runner.label_ = label;
@@ -93,6 +104,7 @@ bool ScriptRunner::Fail(const Step& step, const std::string& why) {
 }
 
 ScriptRunner::Status ScriptRunner::Next(float dt, Vec2 screen, InputFrame& frame) {
+  frameDt_ = dt;
   frame.mousePosition = pointer_;
   frame.mouseHeld[0] = pointerDown_;
   while (current_ < steps_.size()) {
@@ -150,9 +162,12 @@ bool ScriptRunner::RunStep(Step& step, float dt, Vec2 screen, InputFrame& frame)
     return false;
   }
   if (name == "key") {
-    // One frame held, then released.
-    if (stepFrame_ == 0) {
+    // Held in frames that last "seconds" of unscaled time together (one frame without),
+    // then released. The tolerance keeps float sums of frame times from adding a frame.
+    if (stepFrame_ == 0) keyHeldFor_ = 0;
+    if (stepFrame_ == 0 || keyHeldFor_ + 1e-4f < j.value("seconds", 0.0f)) {
       frame.keysHeld.insert(j["key"].get<std::string>());
+      keyHeldFor_ += frameDt_;
       return false;
     }
     return true;

@@ -49,3 +49,28 @@ TEST(ScriptRunnerTest, BackToBackTapsReleaseWhereTheyPressed) {
 }
 
 }  // namespace
+
+// How many frames of 1/60 s each key step holds its key: one without "seconds", that
+// long with it; back-to-back steps hold without a gap.
+TEST(ScriptRunnerTest, AKeyIsHeldOneFrameOrForItsSeconds) {
+  struct Case {
+    const char* script;
+    int upFrames, leftFrames;
+  };
+  for (const Case& c : {Case{"{\"key\": \"up\"}\n", 1, 0}, Case{"{\"key\": \"up\", \"seconds\": 0.5}\n", 30, 0},
+                        Case{"{\"key\": \"up\", \"seconds\": 0.25}\n{\"key\": \"left\"}\n", 15, 1}}) {
+    rb::ScriptRunner runner = rb::ScriptRunner::Parse(c.script, "keys.jsonl");
+    int up = 0, left = 0, gaps = 0;
+    for (int i = 0; i < 100; ++i) {
+      rb::InputFrame frame;
+      const auto status = runner.Next(1.0f / 60, rb::Vec2(540, 960), frame);
+      up += static_cast<int>(frame.keysHeld.count("up"));
+      left += static_cast<int>(frame.keysHeld.count("left"));
+      if (frame.keysHeld.empty() && status == rb::ScriptRunner::Status::Running) ++gaps;
+      if (status != rb::ScriptRunner::Status::Running) break;
+    }
+    EXPECT_EQ(up, c.upFrames) << c.script;
+    EXPECT_EQ(left, c.leftFrames) << c.script;
+    EXPECT_LE(gaps, 1) << c.script << " (only the last release)";
+  }
+}
