@@ -18,7 +18,8 @@ namespace gameplay_test {
 
 namespace fs = std::filesystem;
 
-inline fs::path FixtureDir() { return fs::path(__FILE__).parent_path() / "fixtures"; }
+// From the build: __FILE__ is relative to the build folder when ccache rewrites paths.
+inline fs::path FixtureDir() { return RB_GAMEPLAY_FIXTURES; }
 
 class TestContent {
  public:
