@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "frame/launcher/mode_entry.h"
 #include "platform/app/app.h"
 #include "platform/scene/game_object.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "gameplay/level_root/game_root_ctrl.h"
 #include "platform/core/time.h"
 #include "platform/scene/registry.h"

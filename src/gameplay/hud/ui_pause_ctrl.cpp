@@ -1,6 +1,6 @@
 #include "gameplay/hud/ui_pause_ctrl.h"
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/core/time.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"

@@ -1,6 +1,6 @@
 #include "gameplay/results/ui_game_lose_ctrl.h"
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
 #include "screens/coins/label_images.h"

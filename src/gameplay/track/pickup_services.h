@@ -2,7 +2,7 @@
 // the floating tip and change the save record.
 #pragma once
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "gameplay/level_root/mode_services.h"
 #include "services/mode/mode_traits.h"
 #include "services/save/game_local_mgr.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/scene/component.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_utils.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/scene/registry.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"

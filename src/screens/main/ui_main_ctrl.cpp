@@ -7,7 +7,7 @@
 #include "frame/fsm/procedure_manager.h"
 #include "frame/launch/launch_traits.h"
 #include "frame/launch/procedure_main_game.h"
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "gameplay/hud/ball_icon.h"
 #include "platform/app/app.h"
 #include "platform/input/input.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"

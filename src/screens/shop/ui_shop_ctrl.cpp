@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/core/log.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"

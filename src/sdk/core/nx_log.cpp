@@ -1,6 +1,6 @@
 #include "sdk/core/nx_log.h"
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/core/log.h"
 #include "sdk/core/nx_sdk_state.h"
 #include "sdk/core/plat_utils.h"

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "platform/scene/routine.h"
 #include "services/mode/mode_traits.h"
 #include "services/resources/asset_type.h"

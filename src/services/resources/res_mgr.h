@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "services/mode/mode_traits.h"
 #include "services/resources/asset_type.h"
 #include "settings/debug/debugger.h"
