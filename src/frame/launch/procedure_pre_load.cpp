@@ -7,7 +7,7 @@
 #include "services/resources/res_mgr.h"
 #include "services/screens/ui_mgr.h"
 #include "settings/debug/debugger.h"
-#include "settings/tips/ui_loading_ctrl.h"
+#include "services/screen_kit/ui_loading_ctrl.h"
 
 template <class M>
 void Procedure_PreLoadT<M>::OnEnter(IFsm<IProcedureManager>* procedureOwner) {

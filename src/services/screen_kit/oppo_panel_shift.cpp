@@ -1,4 +1,4 @@
-#include "screens/coins/oppo_panel_shift.h"
+#include "services/screen_kit/oppo_panel_shift.h"
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"

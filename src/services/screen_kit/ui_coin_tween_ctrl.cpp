@@ -1,4 +1,4 @@
-#include "screens/coins/ui_coin_tween_ctrl.h"
+#include "services/screen_kit/ui_coin_tween_ctrl.h"
 
 #include <memory>
 #include <utility>

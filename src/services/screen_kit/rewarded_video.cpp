@@ -1,4 +1,4 @@
-#include "screens/coins/rewarded_video.h"
+#include "services/screen_kit/rewarded_video.h"
 
 #include <string>
 
