@@ -4,6 +4,14 @@
 // the game gets its own type on top (`class UIMgr_Water : public UIMgrT<VozedOvudMode>`).
 // Behaviour that really differs lives in small named steps, chosen with `if constexpr
 // (M::kMode == GameMode::Tessel)` or a member of the traits.
+//
+// A new mode adds, besides its traits type here: its tables (services/config/
+// config_modes.h) and save record (services/save/save_traits.h), LaunchTraits<M>
+// (frame/launch/launch_traits.h), its ModeEntry (frame/launcher/mode_entry.h),
+// LevelRootTraits<M> (gameplay/level_root/game_root_ctrl.h), BallTraits<M>
+// (gameplay/ball/ball_controller.h), ChaseTraits<M> (gameplay/camera/chase_step.h),
+// and for each class template it uses an explicit instantiation in the template's
+// .cpp with its named, registered type.
 #pragma once
 
 #include <string_view>
