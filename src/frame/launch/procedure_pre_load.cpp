@@ -8,7 +8,7 @@
 #include "services/resources/res_mgr.h"
 #include "services/screen_kit/ui_loading_ctrl.h"
 #include "services/screens/ui_mgr.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 template <class M>
 void Procedure_PreLoadT<M>::OnEnter(IFsm<IProcedureManager>* procedureOwner) {

@@ -5,7 +5,7 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 #include "services/common/common_tessel.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 const ModeEntry kDidUdivEntry{CurGameMode::DidUdiv, {0, -19.62f, 0}, {0, -9.81f, 0}, "sceneMain_Sky", nullptr};
 const ModeEntry kVozedOvudEntry{CurGameMode::VozedOvud, {0, -9.81f, 0}, {0, -5, 0}, "sceneMain_Water", nullptr};

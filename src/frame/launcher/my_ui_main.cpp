@@ -20,7 +20,7 @@
 #include "sdk/core/plat_utils.h"
 #include "services/localization/localization_mgr.h"
 #include "services/save/game_local_mgr.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 #include "settings/setting_store/setting_mgr.h"
 
 RB_REGISTER_COMPONENT(My_UI_Main);

@@ -2,7 +2,7 @@
 
 #include "base/my_gamemanager.h"
 #include "platform/content/content_error.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 PageCache& PageCache::Shared() {
   static PageCache cache;

@@ -1,7 +1,7 @@
 #include "services/save/game_local_mgr.h"
 
 #include "platform/core/log.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 #include "settings/setting_store/setting_mgr.h"
 
 template <class T>
