@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "game_setup.h"
 #include "platform/app/app.h"
 #include "platform/core/log.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/app/app.h"
 #include "platform/app/modules.h"
 #include "platform/core/log.h"

@@ -14,7 +14,7 @@
 #include "screens/shop/shop_browsing.h"
 #include "screens/shop/ui_shop_ctrl.h"
 #include "services/event/event_handler.h"
-#include "settings/tips/ui_tips_ctrl.h"
+#include "services/screen_kit/ui_tips_ctrl.h"
 
 namespace screen_flow {
 namespace {

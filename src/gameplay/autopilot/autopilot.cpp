@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "gameplay/autopilot/autopilot_guide.h"
 #include "gameplay/level_root/level_run.h"
 #include "platform/physics/rigidbody.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "gameplay/autopilot/autopilot.h"
 #include "gameplay/level_root/game_root_ctrl.h"
 #include "gameplay/level_root/mode_services.h"

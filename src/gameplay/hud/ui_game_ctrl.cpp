@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "frame/my_gamemanager.h"
-#include "frame/singleton.h"
+#include "base/my_gamemanager.h"
+#include "base/singleton.h"
 #include "gameplay/level_root/game_root_ctrl.h"
 #include "gameplay/level_root/level_run.h"
 #include "platform/core/time.h"
@@ -13,7 +13,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
-#include "screens/coins/label_images.h"
+#include "services/screen_kit/label_images.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/analytics/nx_game_analytics.h"
 #include "sdk/core/nx_constant.h"
@@ -24,7 +24,7 @@
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 namespace {
 

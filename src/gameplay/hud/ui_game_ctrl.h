@@ -10,7 +10,7 @@
 #include <any>
 #include <string>
 
-#include "gameplay/hud/ball_icon.h"
+#include "services/screen_kit/ball_icon.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/screens/ui_ctrl.h"

@@ -1,11 +1,11 @@
 #include "gameplay/hud/ui_pause_ctrl.h"
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/core/time.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
-#include "screens/coins/label_images.h"
-#include "screens/coins/oppo_panel_shift.h"
+#include "services/screen_kit/label_images.h"
+#include "services/screen_kit/oppo_panel_shift.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
 #include "sdk/core/nx_utils.h"
@@ -16,7 +16,7 @@
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 template <class M>
 void UI_Pause_CtrlT<M>::ResetText() {

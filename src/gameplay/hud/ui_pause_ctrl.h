@@ -5,7 +5,7 @@
 // Events sent: "gameRestarte". Screens opened: "UI_Game", "UI_Main".
 #pragma once
 
-#include "gameplay/hud/ball_icon.h"
+#include "services/screen_kit/ball_icon.h"
 #include "platform/ui/image.h"
 #include "services/screens/ui_ctrl.h"
 

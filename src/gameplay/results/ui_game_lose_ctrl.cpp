@@ -1,10 +1,10 @@
 #include "gameplay/results/ui_game_lose_ctrl.h"
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
-#include "screens/coins/label_images.h"
-#include "screens/coins/rewarded_video.h"
+#include "services/screen_kit/label_images.h"
+#include "services/screen_kit/rewarded_video.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/analytics/nx_game_analytics.h"
 #include "sdk/core/nx_constant.h"
@@ -15,7 +15,7 @@
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 template <class M>
 void UI_GameLose_CtrlT<M>::ResetText() {

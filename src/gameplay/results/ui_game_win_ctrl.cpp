@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "gameplay/results/coin_multiplier.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/button.h"
-#include "screens/coins/coin_count_up.h"
-#include "screens/coins/label_images.h"
-#include "screens/coins/rewarded_video.h"
-#include "screens/coins/ui_coin_tween_ctrl.h"
+#include "services/screen_kit/coin_count_up.h"
+#include "services/screen_kit/label_images.h"
+#include "services/screen_kit/rewarded_video.h"
+#include "services/screen_kit/ui_coin_tween_ctrl.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/analytics/nx_game_analytics.h"
 #include "sdk/core/nx_constant.h"

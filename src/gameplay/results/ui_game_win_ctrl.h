@@ -7,7 +7,7 @@
 // Screens opened: "UI_CoinTween", "UI_Main".
 #pragma once
 
-#include "gameplay/hud/ball_icon.h"
+#include "services/screen_kit/ball_icon.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/screens/ui_ctrl.h"

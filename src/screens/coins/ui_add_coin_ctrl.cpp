@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/scene/registry.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
-#include "screens/coins/coin_count_up.h"
-#include "screens/coins/label_images.h"
-#include "screens/coins/oppo_panel_shift.h"
-#include "screens/coins/rewarded_video.h"
-#include "screens/coins/ui_coin_tween_ctrl.h"
+#include "services/screen_kit/coin_count_up.h"
+#include "services/screen_kit/label_images.h"
+#include "services/screen_kit/oppo_panel_shift.h"
+#include "services/screen_kit/rewarded_video.h"
+#include "services/screen_kit/ui_coin_tween_ctrl.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_utils.h"
 #include "services/event/event_mgr.h"
@@ -19,7 +19,7 @@
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 #include "services/save/saturating.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "frame/fsm/procedure_manager.h"
 #include "frame/launch/launch_traits.h"
 #include "frame/launch/procedure_main_game.h"
-#include "frame/my_gamemanager.h"
-#include "gameplay/hud/ball_icon.h"
+#include "base/my_gamemanager.h"
+#include "services/screen_kit/ball_icon.h"
 #include "platform/app/app.h"
 #include "platform/input/input.h"
 #include "platform/scene/registry.h"
@@ -18,7 +18,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
-#include "screens/coins/label_images.h"
+#include "services/screen_kit/label_images.h"
 #include "screens/turntable/wheel_rules.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
@@ -31,7 +31,7 @@
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 #include "services/save/saturating.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/button.h"
-#include "screens/coins/ui_coin_tween_ctrl.h"
+#include "services/screen_kit/ui_coin_tween_ctrl.h"
 #include "services/save/game_local_mgr.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/button.h"
-#include "screens/coins/coin_count_up.h"
-#include "screens/coins/label_images.h"
-#include "screens/coins/rewarded_video.h"
+#include "services/screen_kit/coin_count_up.h"
+#include "services/screen_kit/label_images.h"
+#include "services/screen_kit/rewarded_video.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
 #include "sdk/core/nx_utils.h"
@@ -21,7 +21,7 @@
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 #include "services/save/saturating.h"
 
 namespace {

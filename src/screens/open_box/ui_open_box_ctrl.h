@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "gameplay/hud/ball_icon.h"
+#include "services/screen_kit/ball_icon.h"
 #include "platform/core/math.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"

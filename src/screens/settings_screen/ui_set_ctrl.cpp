@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/coins/label_images.h"
-#include "screens/coins/oppo_panel_shift.h"
+#include "services/screen_kit/label_images.h"
+#include "services/screen_kit/oppo_panel_shift.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_utils.h"
 #include "services/event/event_mgr.h"
@@ -17,7 +17,7 @@
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/core/log.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/coins/label_images.h"
-#include "screens/coins/rewarded_video.h"
+#include "services/screen_kit/label_images.h"
+#include "services/screen_kit/rewarded_video.h"
 #include "screens/shop/shop_browsing.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
@@ -24,8 +24,8 @@
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
-#include "settings/tips/ui_tips_ctrl.h"
+#include "base/debugger.h"
+#include "services/screen_kit/ui_tips_ctrl.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/hud/ball_icon.h"
+#include "services/screen_kit/ball_icon.h"
 #include "platform/ui/text.h"
 #include "services/screens/ui_ctrl.h"
 

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "gameplay/hud/ball_icon.h"
+#include "services/screen_kit/ball_icon.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "gameplay/hud/ball_icon.h"
+#include "services/screen_kit/ball_icon.h"
 #include "platform/ui/text.h"
 #include "services/common/date_time.h"
 #include "services/config/config_records.h"

@@ -4,7 +4,7 @@
 #include "platform/prefs/prefs.h"
 #include "services/save/record_ranges.h"
 #include "services/save/unsaved_records.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 #include "settings/setting_store/setting_mgr.h"
 
 template <class T>

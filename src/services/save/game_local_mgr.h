@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "services/save/record_ranges.h"
 #include "services/save/save_record.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/core/log.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/log.h"
 #include "services/save/save_notice.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 namespace unsaved_records {
 namespace {

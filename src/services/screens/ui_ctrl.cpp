@@ -4,7 +4,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "services/screens/screen_resources.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 template <class M>
 void UI_ctrlT<M>::Awake() {

@@ -5,7 +5,7 @@
 
 #include "platform/scene/registry.h"
 #include "services/screens/screen_resources.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 namespace {
 

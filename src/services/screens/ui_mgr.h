@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "services/mode/mode_traits.h"
 #include "services/screens/ui_ctrl.h"
 

@@ -1,11 +1,12 @@
 #include "settings/debug/debug_mgr.h"
 
-#include "platform/app/app.h"
-#include "platform/core/log.h"
+#include "base/debugger.h"
 #include "platform/scene/registry.h"
-#include "settings/debug/debugger.h"
 
 RB_REGISTER_COMPONENT(DebugMgr);
+
+// The game's log lines on the Android target fill the console's list.
+[[maybe_unused]] static const bool kConsoleFed = (Debugger::consoleSink = &DebugMgr::Log, true);
 
 void DebugMgr::Switch() {
   DebugInfo = !DebugInfo;
@@ -13,16 +14,4 @@ void DebugMgr::Switch() {
   DebugCount += 1;
   errorInfoList.clear();
   errorInfoList.push_back(std::to_string(DebugCount));
-}
-
-void Debugger::Write(int level, const std::string& text) {
-  if (rb::App::target() == rb::RuntimeTarget::Android) {
-    DebugMgr::Log(text);
-    return;
-  }
-  switch (level) {
-    case 0: rb::log::Info(text); break;
-    case 1: rb::log::Warning(text); break;
-    default: rb::log::Error(text); break;
-  }
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 
 class DebugMgr : public SingletonMono<DebugMgr> {
   RB_COMPONENT(DebugMgr)

@@ -1,7 +1,7 @@
 #include "settings/setting_store/key_value_setting_helper.h"
 
 #include "platform/prefs/prefs.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 #include "settings/setting_store/setting_exception.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/coins/ui_coin_tween_ctrl.h"
+#include "services/screen_kit/ui_coin_tween_ctrl.h"
 
 #include <memory>
 #include <utility>
@@ -10,7 +10,7 @@
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screens/coins/coin_count_up.h"
+#include "services/screen_kit/coin_count_up.h"
 
 #include <cmath>
 #include <string>

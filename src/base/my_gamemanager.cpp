@@ -1,4 +1,4 @@
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "settings/tips/ui_loading_ctrl.h"
+#include "services/screen_kit/ui_loading_ctrl.h"
 
 #include "platform/core/time.h"
 #include "platform/scene/registry.h"

@@ -1,8 +1,8 @@
-#include "screens/coins/rewarded_video.h"
+#include "services/screen_kit/rewarded_video.h"
 
 #include <string>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/scene/component.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_utils.h"

@@ -1,9 +1,9 @@
-#include "screens/coins/oppo_panel_shift.h"
+#include "services/screen_kit/oppo_panel_shift.h"
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "sdk/core/plat_utils.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 void ShiftPanelOnOppoChannel(rb::GameObject& panel) {
   if (PlatUtils::native_channel != "oppo") return;

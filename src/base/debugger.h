@@ -11,6 +11,10 @@ class Debugger {
   template <class T> static void LogWarning(const T& value) { Write(1, Text(value)); }
   template <class T> static void LogError(const T& value) { Write(2, Text(value)); }
 
+  // Where the Android target's lines go: the debug console (settings/debug) sets it
+  // at start, so that the facade stays below every folder that logs.
+  static inline void (*consoleSink)(const std::string& line) = nullptr;
+
  private:
   template <class T>
   static std::string Text(const T& value) {

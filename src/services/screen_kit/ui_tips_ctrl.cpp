@@ -1,4 +1,4 @@
-#include "settings/tips/ui_tips_ctrl.h"
+#include "services/screen_kit/ui_tips_ctrl.h"
 
 #include <optional>
 #include <string>
