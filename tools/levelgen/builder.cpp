@@ -6,10 +6,10 @@
 
 #include "common/json_read.h"
 #include "decor.h"
+#include "level_points.h"
 #include "obstacles.h"
 #include "palette.h"
 #include "pieces.h"
-#include "prop_templates.h"
 #include "span.h"
 
 namespace levelgen {
@@ -20,9 +20,9 @@ namespace {
 
 constexpr double kFunnelLength = 6;
 constexpr double kApron = 1.5;           // the first floor reaches this far back behind the gate
-constexpr double kGateDepth = 2;         // the gate floor's extent along the track
-constexpr double kSpawnDistance = 5;     // the level root spawns the ball this far past the gate
-constexpr double kLastStraight = 6;      // the floor before the next gate
+constexpr double kLastStraight = 6;      // the floor before the next gate or the finish
+constexpr double kDieDepth = 12;         // Tessel: the kill plane below the lowest floor
+constexpr double kDeadPanelAbove = 1;    // Tessel: the level's deadly surface above the kill plane
 constexpr double kGuideStep = 3;
 constexpr double kBallRadius = 0.5;
 constexpr double kClearance = 0.9;       // kept between the ball on the guide and a sweeping part
@@ -47,7 +47,7 @@ class LevelBuilder {
         cursor_(start),
         width_(chain.gateWidth),
         dice_(static_cast<std::uint32_t>(recipe.number)),
-        context_{palette_, start.origin, tile_} {
+        context_{*chain.kit, palette_, start.origin, tile_} {
     cursor_.pitch = 0;
   }
 
@@ -66,7 +66,7 @@ class LevelBuilder {
   void Sample(const Span& span, double halfWidth);
   double SpeedOf(const Section& s) const;
   void CheckAt(const Section& s, double at, const char* what) const;
-  Node PointRoot() const;
+  void AddPoints(BuiltLevel& built);
 
   const Chain& chain_;
   const LevelRecipe& recipe_;
@@ -90,25 +90,27 @@ class LevelBuilder {
 BuiltLevel LevelBuilder::Build() {
   const auto& sections = recipe_.sections;
   const Section& first = sections.front();
-  if (first.kind != Section::Kind::Straight || first.length < kSpawnDistance + 4 || first.width) {
-    Fail(first.where, "a level starts on a straight of at least " + Number(kSpawnDistance + 4) +
-                          " m at the gate width (the ball spawns " + Number(kSpawnDistance) + " m past the gate)");
+  const double spawn = chain_.kit->spawnDistance;
+  if (first.kind != Section::Kind::Straight || first.length < spawn + 4 || first.width) {
+    Fail(first.where, "a level starts on a straight of at least " + Number(spawn + 4) +
+                          " m at the gate width (the ball spawns " + Number(spawn) + " m past the start)");
   }
   guide_.push_back(start_.At(first.lane, kBallRadius));
   for (size_t i = 0; i < sections.size(); ++i) AddSection(sections[i], i);
   const Section& last = sections.back();
   if (last.kind != Section::Kind::Straight || last.length < kLastStraight || width_ != chain_.gateWidth) {
     Fail(last.where, "a level ends on a straight of at least " + Number(kLastStraight) + " m at the gate width " +
-                         Number(chain_.gateWidth) + " (the next level's gate follows)");
+                         Number(chain_.gateWidth) + " (the " + (chain_.kit->chained ? "next level's gate" : "finish") +
+                         " follows)");
   }
-  // Onto the next level's gate floor.
-  guide_.push_back(cursor_.At(0, kBallRadius) + cursor_.Flat() * 1.0);
+  // Onto the next level's gate floor, or the finish pad's centre.
+  guide_.push_back(cursor_.At(0, kBallRadius) + cursor_.Flat() * (chain_.kit->chained ? 1.0 : kFinishPad / 2));
   speeds_.push_back(SpeedOf(last));
 
   BuiltLevel built;
   built.root = Node("Level" + std::to_string(recipe_.number));
   built.root.At(start_.origin);
-  built.root.Child(PointRoot());
+  AddPoints(built);
   Node resets("ResetRoot");
   for (Node& anchor : anchors_) resets.Child(std::move(anchor));
   built.root.Child(std::move(resets));
@@ -135,24 +137,26 @@ BuiltLevel LevelBuilder::Build() {
   return built;
 }
 
-Node LevelBuilder::PointRoot() const {
+void LevelBuilder::AddPoints(BuiltLevel& built) {
   const double w = chain_.gateWidth;
-  Node start("StartPoint");
-  start.Turn(V3(0, NormalYaw(start_.yaw), 0));
-  Node gateFloor("GateFloor");
-  gateFloor.At(V3(0, -0.05, 0)).Add(BoxCollider(V3(w, 0.1, kGateDepth)));
-  start.Child(std::move(gateFloor));
-  Node stop("StartStop");
-  Json trigger;
-  trigger["type"] = "StartStop";
-  stop.Inactive().Add(trigger).Add(BoxCollider(V3(w, 2, 1), V3(0, 1, 0), true));
-  start.Child(std::move(stop));
-  start.Child(GateArch(w, palette_));
-  Node camera("CameraPoint");
-  camera.At(start_.Flat() * kSpawnDistance + V3(0, kBallRadius, 0)).Turn(V3(0, NormalYaw(start_.yaw), 0));
-  Node points("PointRoot");
-  points.Child(std::move(start)).Child(std::move(camera));
-  return points;
+  if (chain_.kit->chained) {
+    built.root.Child(GatePoints(context_, start_, w, chain_.kit->spawnDistance));
+    return;
+  }
+  // The pad's far end counts as track: nothing may run into it.
+  Span pad{cursor_, kFinishPad};
+  Sample(pad, w / 2);
+  V3 lo(1e9), hi(-1e9);
+  for (const TrackSample& s : samples_) {
+    lo = glm::min(lo, s.position - V3(s.halfWidth, 0, s.halfWidth));
+    hi = glm::max(hi, s.position + V3(s.halfWidth, 0, s.halfWidth));
+  }
+  const double die = lo.y - start_.origin.y - kDieDepth;
+  built.root.Child(TesselPoints(context_, start_, cursor_, w, die));
+  // Wide enough that nothing knocked off the track misses it, and a metre above the
+  // level root's kill plane: a ball touching both at once would die twice.
+  built.root.Child(
+      DeadPanel(*chain_.kit, context_.Local(lo) - V3(30), context_.Local(hi) + V3(30), die + kDeadPanelAbove));
 }
 
 double LevelBuilder::SpeedOf(const Section& s) const {
@@ -208,9 +212,9 @@ void LevelBuilder::AddSection(const Section& s, size_t index) {
         if (prevKind_ != K::Straight) Fail(s.where, "a spring pad needs a straight before its gap");
         Node pad("Spring");
         Json spring;
-        spring["type"] = "Obj_Spring";
+        spring["type"] = chain_.kit->spring;
         spring["addForce"] = Vec(cursor_.Right() * s.spring->x + V3(0, s.spring->y, 0) + cursor_.Flat() * s.spring->z);
-        pad.Template(kSpringTemplate)
+        pad.Template(chain_.kit->springTemplate)
             .At(context_.Local(cursor_.origin - cursor_.Flat() * 0.9))
             .Turn(V3(0, cursor_.yaw, 0))
             .Add(spring);
@@ -252,6 +256,7 @@ void LevelBuilder::AddSection(const Section& s, size_t index) {
 
 void LevelBuilder::AddObstacles(const Span& span, const Section& s, std::vector<KeepOut>& keepOuts) {
   for (const Obstacle& o : s.obstacles) {
+    if (!chain_.kit->obstacles.count(o.type)) Fail(o.where, chain_.kit->name + " levels have no " + o.type);
     CheckAt(s, o.at, "an obstacle");
     PlaceObstacle(o, context_, span, width_, track_, keepOuts);
   }
@@ -325,7 +330,7 @@ void LevelBuilder::Pickups(const Span& span, const Section& s) {
         case CoinRun::Pattern::Right: lateral = edge; break;
       }
       Node coin("Coin");
-      coin.Template(kCoinTemplate).At(context_.Local(BallAt(span, s, at, lateral) - V3(0, kBallRadius, 0)));
+      coin.Template(chain_.kit->coinTemplate).At(context_.Local(BallAt(span, s, at, lateral) - V3(0, kBallRadius, 0)));
       pickups_.push_back(std::move(coin));
     }
   }
@@ -333,7 +338,7 @@ void LevelBuilder::Pickups(const Span& span, const Section& s) {
     CheckAt(s, key.at, "a key");
     Node node("Key");
     const double lateral = key.lane.value_or(LaneAt(s, key.at));
-    node.Template(kKeyTemplate).At(context_.Local(BallAt(span, s, key.at, lateral) - V3(0, kBallRadius, 0)));
+    node.Template(chain_.kit->keyTemplate).At(context_.Local(BallAt(span, s, key.at, lateral) - V3(0, kBallRadius, 0)));
     pickups_.push_back(std::move(node));
   }
   for (double at : s.spares) {

@@ -1,8 +1,9 @@
-// Builds one level's template from its recipe: the start gate and its points, the
-// track section by section (floors, walls, pipes, gaps, moving pieces, obstacles),
-// pickups, spare-ball anchors, decorations and the autopilot's guide route. Every
-// position in the template is relative to the level's root, which stands on the start
-// gate without a rotation, so the level's authored placement is its world placement.
+// Builds one level's template from its recipe: the points its mode's level root looks
+// for (level_points.h), the track section by section (floors, walls, pipes, gaps,
+// moving pieces, obstacles), pickups, spare-ball anchors, decorations and the
+// autopilot's guide route. Every position in the template is relative to the level's
+// root, which stands on the start without a rotation, so the level's authored placement
+// is its world placement.
 #pragma once
 
 #include <string>

@@ -28,7 +28,7 @@ bool Clash(const TrackSample& a, const TrackSample& b) {
 
 }  // namespace
 
-void CheckChain(const std::vector<BuiltLevel>& levels, const std::vector<std::string>& files) {
+void CheckChain(const std::vector<BuiltLevel>& levels, const std::vector<std::string>& files, size_t neighbours) {
   for (size_t i = 0; i < levels.size(); ++i) {
     const BuiltLevel& a = levels[i];
     if (a.lowest < kDeepest) {
@@ -36,7 +36,7 @@ void CheckChain(const std::vector<BuiltLevel>& levels, const std::vector<std::st
                                         " m below the start gate; keep it within " + std::to_string(std::lround(-kDeepest)) +
                                         " (the kill plane follows 50 m down)");
     }
-    for (size_t j = i; j < std::min(levels.size(), i + 3); ++j) {
+    for (size_t j = i; j < std::min(levels.size(), i + 1 + neighbours); ++j) {
       const BuiltLevel& b = levels[j];
       for (const TrackSample& p : a.samples) {
         for (const TrackSample& q : b.samples) {

@@ -1,6 +1,7 @@
-// Checks over the whole chain of levels: the kill plane, which follows each level's
-// start gate 50 m down, stays below all of that level's track, and no level's track
-// runs into its own or its next two levels' (which are loaded beside it).
+// Checks over the whole chain of levels: the track stays within 35 m below its start
+// (DidUdiv's kill plane follows each start gate 50 m down), and no level's track runs
+// into its own or its next `neighbours` levels' (loaded beside it: DidUdiv's next two;
+// Tessel loads one level at a time).
 #pragma once
 
 #include <vector>
@@ -10,6 +11,6 @@
 namespace levelgen {
 
 // Throws content_tools::RecipeError naming the levels and the place.
-void CheckChain(const std::vector<BuiltLevel>& levels, const std::vector<std::string>& files);
+void CheckChain(const std::vector<BuiltLevel>& levels, const std::vector<std::string>& files, size_t neighbours);
 
 }  // namespace levelgen

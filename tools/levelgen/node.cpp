@@ -104,6 +104,14 @@ Json BoxCollider(const V3& size, const V3& center, bool trigger) {
   return j;
 }
 
+Json KinematicBody() {
+  Json j;
+  j["type"] = "Rigidbody";
+  j["isKinematic"] = true;
+  j["useGravity"] = false;
+  return j;
+}
+
 Json CapsuleCollider(double radius, double height, int direction, const V3& center) {
   Json j;
   j["type"] = "CapsuleCollider";

@@ -41,6 +41,8 @@ class Node {
   const V3& position() const { return position_; }
   const std::string& name() const { return name_; }
   const std::string& templatePath() const { return template_; }
+  const std::string& tag() const { return tag_; }
+  const std::vector<Json>& components() const { return components_; }
   const std::vector<Node>& children() const { return children_; }
   std::vector<Node>& children() { return children_; }
 
@@ -69,6 +71,8 @@ Json TorusMesh(double radius, double tube, const Look& look);
 Json HalfPipeMesh(double radius, double length, double thickness, const Look& look);
 
 Json BoxCollider(const V3& size, const V3& center = V3(0), bool trigger = false);
+// A body moved by its own component's kinematic moves (with the colliders below it).
+Json KinematicBody();
 // direction: 0 x, 1 y, 2 z.
 Json CapsuleCollider(double radius, double height, int direction, const V3& center = V3(0));
 

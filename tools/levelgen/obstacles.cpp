@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "prop_templates.h"
 
 namespace levelgen {
 
@@ -26,7 +25,7 @@ void Hammer(const Obstacle& o, const PieceContext& c, const Span& span, double w
   const double post = width / 2 + 0.8;
   Node hammer("Hammer");
   hammer.At(c.Local(f.At(o.side * post))).Turn(V3(0, f.yaw + o.side * 90, 0));
-  Json motion = Component("Hammer");
+  Json motion = Component(c.kit.hammer.c_str());
   motion["Speed"] = Round(o.speed);
   motion["MaxRota"] = Round(o.swing);
   motion["startRotaNum"] = 180;
@@ -63,16 +62,81 @@ void Hammer(const Obstacle& o, const PieceContext& c, const Span& span, double w
   keepOuts.push_back({o.at - along, o.at + along, std::max(lo, -width / 2), std::min(hi, width / 2), "hammer"});
 }
 
-// Arms at ball height turning about a hub on the track.
+constexpr double kPendulumHead = 0.7;
+constexpr double kPendulumClearance = 0.8;  // of the head's centre above the floor at the bottom
+constexpr double kBallTop = 1;  // above the floor
+// The farthest a Tessel hammer swings from its rest pose: 0.4 as a quaternion component,
+// and up to two steps at its boosted speed past it.
+double PendulumSwing(double speed) { return Deg(2 * std::asin(0.4)) + 2 * speed * 2 * 0.02; }
+
+// A head hanging from a gantry over the track, swinging across it about the track's
+// line (Tessel's hammer).
+void Pendulum(const Obstacle& o, const PieceContext& c, const Span& span, double width, std::vector<Node>& track,
+              std::vector<KeepOut>& keepOuts) {
+  const Frame f = span.At(o.at);
+  const double pivot = o.reach + kPendulumClearance;
+  Node pendulum("Pendulum");
+  pendulum.At(c.Local(f.At(o.lateral, pivot))).Turn(V3(0, f.yaw, 0));
+  Json motion = Component(c.kit.hammer.c_str());
+  motion["Speed"] = Round(o.speed);
+  if (!o.left) motion["left"] = false;
+  pendulum.Add(KinematicBody()).Add(motion);
+  Node rod = SolidBox("Rod", kObstacleTag, V3(0.25, o.reach, 0.25), c.palette.metal);
+  rod.At(V3(0, -o.reach / 2, 0));
+  pendulum.Child(std::move(rod));
+  Node head("Head");
+  head.Tag(kObstacleTag).At(V3(0, -o.reach, 0));
+  Json ball;
+  ball["type"] = "SphereCollider";
+  ball["radius"] = Round(kPendulumHead);
+  head.Add(SphereMesh(kPendulumHead, c.palette.hazard)).Add(ball);
+  Node band("Band");
+  band.Turn(V3(90, 0, 0)).Add(TorusMesh(kPendulumHead, 0.08, c.palette.accent));
+  head.Child(std::move(band));
+  pendulum.Child(std::move(head));
+  track.push_back(std::move(pendulum));
+  // The gantry it hangs from, clear of the track's sides.
+  const double half = width / 2 + 0.9;
+  for (int side : {-1, 1}) {
+    Node post("Post");
+    post.At(c.Local(f.At(side * half, (pivot + 0.4) / 2))).Turn(V3(0, f.yaw, 0));
+    post.Add(CylinderMesh(0.25, pivot + 0.4, c.palette.metal));
+    track.push_back(std::move(post));
+  }
+  Node beam("Beam");
+  beam.At(c.Local(f.At(0, pivot + 0.3))).Turn(V3(0, f.yaw, 0)).Add(BoxMesh(V3(2 * half + 0.5, 0.35, 0.35), c.palette.metal));
+  track.push_back(std::move(beam));
+
+  // Across the track, where the head comes down to the ball (its top 1 m up).
+  double lo = 1e9, hi = -1e9;
+  const double swing = PendulumSwing(o.speed);
+  for (double a = -swing; a <= swing + 1e-9; a += swing / 60) {
+    const double height = pivot - o.reach * std::cos(Rad(a));
+    if (height - kPendulumHead > kBallTop) continue;
+    const double x = o.lateral + o.reach * std::sin(Rad(a));
+    lo = std::min(lo, x - kPendulumHead);
+    hi = std::max(hi, x + kPendulumHead);
+  }
+  keepOuts.push_back({o.at - kPendulumHead, o.at + kPendulumHead, std::max(lo, -width / 2), std::min(hi, width / 2),
+                      "pendulum"});
+}
+
+// Arms at ball height turning about a hub on the track: DidUdiv's hammer spinning about
+// its vertical, or a rotating piece turned to stand upright under them.
 void Spinner(const Obstacle& o, const PieceContext& c, const Span& span, std::vector<Node>& track,
              std::vector<KeepOut>& keepOuts) {
   const Frame f = span.At(o.at);
   Node spinner("Spinner");
   spinner.At(c.Local(f.At(o.lateral))).Turn(V3(0, f.yaw, 0));
-  Json motion = Component("Hammer");
-  motion["isCircle"] = true;
-  motion["Speed"] = Round(o.speed);
-  spinner.Add(motion);
+  const bool upright = c.kit.physicsPieces;
+  Json motion = Component(upright ? c.kit.cylinder.c_str() : c.kit.hammer.c_str());
+  if (upright) {
+    // Degrees a step: a DidUdiv spinner of the same speed turns as fast.
+    motion["speed"] = Round(o.speed);
+  } else {
+    motion["isCircle"] = true;
+    motion["Speed"] = Round(o.speed);
+  }
   Node rotor("Rotor");
   Node hub("Hub");
   hub.Tag(kObstacleTag).At(V3(0, 0.7, 0));
@@ -92,7 +156,17 @@ void Spinner(const Obstacle& o, const PieceContext& c, const Span& span, std::ve
     arm.Child(std::move(tip));
     rotor.Child(std::move(arm));
   }
-  spinner.Child(std::move(rotor));
+  if (upright) {
+    // Its z axis up; the arms' own frame turned back so they keep theirs.
+    Node axle("Axle");
+    axle.Turn(V3(-90, 0, 0)).Add(motion);
+    rotor.Turn(V3(90, 0, 0));
+    axle.Child(std::move(rotor));
+    spinner.Child(std::move(axle));
+  } else {
+    spinner.Add(motion);
+    spinner.Child(std::move(rotor));
+  }
   track.push_back(std::move(spinner));
   const double r = o.reach + kArmThickness;
   keepOuts.push_back({o.at - r, o.at + r, o.lateral - r, o.lateral + r, "spinner"});
@@ -105,9 +179,17 @@ void Windmill(const Obstacle& o, const PieceContext& c, const Span& span, std::v
   const double height = o.reach + 0.25;
   Node mill("Windmill");
   mill.At(c.Local(f.At(o.lateral, height))).Turn(V3(0, f.yaw, 0));
-  Json motion = Component("Cylinder");
-  motion["speed"] = Round(o.speed);
-  mill.Add(motion);
+  if (c.kit.physicsPieces) {
+    // A spinning hammer: a kinematic body, as fast as a rotating piece of this speed.
+    Json motion = Component(c.kit.hammer.c_str());
+    motion["isCircle"] = true;
+    motion["Speed"] = Round(o.speed * 50);
+    mill.Add(KinematicBody()).Add(motion);
+  } else {
+    Json motion = Component(c.kit.cylinder.c_str());
+    motion["speed"] = Round(o.speed);
+    mill.Add(motion);
+  }
   Node hub("Hub");
   hub.Turn(V3(90, 0, 0)).Add(CylinderMesh(0.5, 1, c.palette.metal));
   mill.Child(std::move(hub));
@@ -143,11 +225,12 @@ void Mover(const Obstacle& o, const PieceContext& c, const Span& span, std::vect
   const Frame f = span.At(o.at);
   Node mover("Mover");
   mover.At(c.Local(f.At(o.from))).Turn(V3(0, f.yaw, 0));
-  Json motion = Component("MovingPlatform");
+  Json motion = Component(c.kit.platform.c_str());
   motion["speed"] = Round(o.speed);
   motion["stopTime"] = Round(o.stop);
   motion["EndPosition"] = Vec(c.Local(f.At(o.to)));
   mover.Add(motion);
+  if (c.kit.physicsPieces) mover.Add(KinematicBody());
   Node block = SolidBox("Block", kObstacleTag, V3(o.size, 1.2, o.size), c.palette.hazard);
   block.At(V3(0, 0.6, 0));
   Node band("Band");
@@ -167,11 +250,21 @@ void Crates(const Obstacle& o, const PieceContext& c, const Span& span, std::vec
     for (int i = 0; i < count; ++i) {
       const double lateral = o.lateral + (i - (count - 1) / 2.0) * (kCrateSize + 0.04);
       Node crate("Crate");
-      crate.Template(kCrateTemplate)
+      crate.Template(c.kit.crateTemplate)
           .At(c.Local(f.At(lateral, kCrateSize / 2 + row * (kCrateSize + 0.01) + 0.005)))
           .Turn(V3(0, f.yaw, 0));
       track.push_back(std::move(crate));
     }
+  }
+}
+
+// Loose balls side by side across the track.
+void Balls(const Obstacle& o, const PieceContext& c, const Span& span, std::vector<Node>& track) {
+  const Frame f = span.At(o.at);
+  for (int i = 0; i < o.rows; ++i) {
+    Node ball("LooseBall");
+    ball.Template(c.kit.ballPropTemplate).At(c.Local(f.At(o.lateral + (i - (o.rows - 1) / 2.0) * 1.1, 0.46)));
+    track.push_back(std::move(ball));
   }
 }
 
@@ -198,10 +291,12 @@ void PlaceObstacle(const Obstacle& o, const PieceContext& c, const Span& span, d
                    std::vector<KeepOut>& keepOuts) {
   switch (o.kind) {
     case Obstacle::Kind::Hammer: return Hammer(o, c, span, width, track, keepOuts);
+    case Obstacle::Kind::Pendulum: return Pendulum(o, c, span, width, track, keepOuts);
     case Obstacle::Kind::Spinner: return Spinner(o, c, span, track, keepOuts);
     case Obstacle::Kind::Windmill: return Windmill(o, c, span, track, keepOuts);
     case Obstacle::Kind::Mover: return Mover(o, c, span, track, keepOuts);
     case Obstacle::Kind::Crates: return Crates(o, c, span, track);
+    case Obstacle::Kind::Balls: return Balls(o, c, span, track);
     case Obstacle::Kind::MassAdd:
     case Obstacle::Kind::MassCut: return MassZone(o, c, span, width, track);
   }

@@ -1,4 +1,5 @@
-// The looks of a level's pieces, from its theme, and the collision tags of the track.
+// The looks of a level's pieces, from its theme, and the collision tags every mode's
+// track uses (the others are the mode kit's).
 #pragma once
 
 #include "node.h"
@@ -8,7 +9,6 @@ namespace levelgen {
 
 inline constexpr const char* kPathTag = "Collision_path";
 inline constexpr const char* kPipeTag = "Collision_pipe";
-inline constexpr const char* kWallTag = "Collision_wall";
 inline constexpr const char* kObstacleTag = "Collision_obstacle";
 
 struct Palette {

@@ -16,7 +16,7 @@ constexpr double kSlatThickness = 0.4;
 
 // A wall piece of `length` whose centre line runs through `middle` (on the floor).
 Node WallPiece(const PieceContext& c, const V3& middle, const V3& up, const V3& euler, double length) {
-  Node wall = SolidBox("Wall", kWallTag, V3(kWallThickness, kWallHeight, length), c.palette.wall);
+  Node wall = SolidBox("Wall", c.kit.wallTag, V3(kWallThickness, kWallHeight, length), c.palette.wall);
   wall.At(c.Local(middle + up * (kWallHeight / 2))).Turn(euler);
   Node cap("Cap");
   cap.At(V3(0, kWallHeight / 2 + 0.05, 0)).Add(BoxMesh(V3(kWallThickness + 0.1, 0.1, length), c.palette.wallCap));
@@ -139,7 +139,7 @@ Node SeesawPiece(const PieceContext& c, const Span& span, double width, double t
   Node seesaw("Seesaw");
   seesaw.At(c.Local(mid.origin)).Turn(V3(0, mid.yaw + 90, 0));
   Json motion;
-  motion["type"] = "Obj_QiaoQiaoBan";
+  motion["type"] = c.kit.seesaw;
   motion["Speed"] = Round(rate);
   motion["MaxRota"] = Round(tilt);
   seesaw.Add(motion);
@@ -148,7 +148,7 @@ Node SeesawPiece(const PieceContext& c, const Span& span, double width, double t
   deck.At(V3(0, -0.3, 0));
   board.Child(std::move(deck));
   for (int side : {-1, 1}) {
-    Node rail = SolidBox("Rail", kWallTag, V3(span.length, kWallHeight, kWallThickness), c.palette.wall);
+    Node rail = SolidBox("Rail", c.kit.wallTag, V3(span.length, kWallHeight, kWallThickness), c.palette.wall);
     rail.At(V3(0, kWallHeight / 2, side * WallOffset(width)));
     Node cap("Cap");
     cap.At(V3(0, kWallHeight / 2 + 0.05, 0)).Add(BoxMesh(V3(span.length, 0.1, kWallThickness + 0.1), c.palette.wallCap));
@@ -175,16 +175,17 @@ Node BridgePiece(const PieceContext& c, const Span& span, double width, double s
   Node bridge("Bridge");
   bridge.At(c.Local(mid.At(-shift))).Turn(V3(0, mid.yaw, 0));
   Json motion;
-  motion["type"] = "MovingPlatform";
+  motion["type"] = c.kit.platform;
   motion["speed"] = Round(rate);
   motion["stopTime"] = Round(stop);
   motion["EndPosition"] = Vec(c.Local(mid.At(shift)));
   bridge.Add(motion);
+  if (c.kit.physicsPieces) bridge.Add(KinematicBody());
   Node deck = SolidBox("Deck", kPathTag, V3(width, kFloorThickness, span.length), c.palette.floor[c.tile++ % 2]);
   deck.At(V3(0, -kFloorThickness / 2, 0));
   bridge.Child(std::move(deck));
   for (int side : {-1, 1}) {
-    Node rail = SolidBox("Rail", kWallTag, V3(kWallThickness, kWallHeight, span.length), c.palette.wall);
+    Node rail = SolidBox("Rail", c.kit.wallTag, V3(kWallThickness, kWallHeight, span.length), c.palette.wall);
     rail.At(V3(side * WallOffset(width), kWallHeight / 2, 0));
     bridge.Child(std::move(rail));
     Node light("Light");

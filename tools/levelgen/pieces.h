@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "node.h"
+#include "mode_kit.h"
 #include "palette.h"
 #include "recipe.h"
 #include "span.h"
@@ -17,6 +18,7 @@ inline constexpr double kWallThickness = 0.4;
 
 // Everything a piece needs to know about where it goes.
 struct PieceContext {
+  const ModeKit& kit;
   const Palette& palette;
   V3 levelOrigin;  // world position of the level's root
   int& tile;       // alternates the floor colours

@@ -109,6 +109,7 @@ Obstacle ReadObstacle(const RJson& j, const std::string& where) {
   Obstacle o;
   o.where = where;
   const std::string type = String(Need(j, "type", where), where + ": type");
+  o.type = type;
   auto number = [&](const char* key, double& into) {
     if (j.contains(key)) into = Number(j[key], where + ": " + key);
   };
@@ -122,6 +123,17 @@ Obstacle ReadObstacle(const RJson& j, const std::string& where) {
     number("reach", o.reach);
     number("speed", o.speed);
     number("swing", o.swing);
+  } else if (type == "pendulum") {
+    o.kind = Obstacle::Kind::Pendulum;
+    CheckKeys(j, {"type", "at", "lateral", "reach", "speed", "left"}, where);
+    o.speed = 50;
+    number("lateral", o.lateral);
+    number("reach", o.reach);
+    number("speed", o.speed);
+    if (j.contains("left")) {
+      if (!j["left"].is_boolean()) Fail(where + ": left", "expected true or false, got " + j["left"].dump());
+      o.left = j["left"].get<bool>();
+    }
   } else if (type == "spinner" || type == "windmill") {
     o.kind = type == "spinner" ? Obstacle::Kind::Spinner : Obstacle::Kind::Windmill;
     CheckKeys(j, {"type", "at", "lateral", "reach", "speed", "arms"}, where);
@@ -138,8 +150,8 @@ Obstacle ReadObstacle(const RJson& j, const std::string& where) {
     number("speed", o.speed);
     number("stop", o.stop);
     number("size", o.size);
-  } else if (type == "crates") {
-    o.kind = Obstacle::Kind::Crates;
+  } else if (type == "crates" || type == "balls") {
+    o.kind = type == "crates" ? Obstacle::Kind::Crates : Obstacle::Kind::Balls;
     CheckKeys(j, {"type", "at", "lateral", "rows"}, where);
     number("lateral", o.lateral);
     if (j.contains("rows")) o.rows = Count(j["rows"], 1, 5, where + ": rows");
@@ -149,7 +161,8 @@ Obstacle ReadObstacle(const RJson& j, const std::string& where) {
     if (mode != "add" && mode != "cut") Fail(where + ": mode", "expected \"add\" or \"cut\"");
     o.kind = mode == "add" ? Obstacle::Kind::MassAdd : Obstacle::Kind::MassCut;
   } else {
-    Fail(where + ": type", "unknown obstacle \"" + type + "\" (expected hammer, spinner, windmill, mover, crates or mass)");
+    Fail(where + ": type", "unknown obstacle \"" + type +
+                               "\" (expected hammer, pendulum, spinner, windmill, mover, crates, balls or mass)");
   }
   if (o.reach <= 0 || o.speed <= 0 || o.swing <= 0 || o.size <= 0 || o.stop < 0) {
     Fail(where, "reach, speed, swing and size must be above 0 and stop not below 0");
@@ -268,8 +281,9 @@ Section ReadSection(const RJson& j, const std::string& where) {
 
 Chain LoadChain(const std::string& path) {
   const RJson j = content_tools::LoadJsonFile(path);
-  CheckKeys(j, {"count", "start", "heading", "gateWidth", "cruise", "themes"}, path);
+  CheckKeys(j, {"mode", "count", "start", "heading", "gateWidth", "cruise", "themes"}, path);
   Chain chain;
+  chain.kit = &KitFor(j.contains("mode") ? String(j["mode"], path + ": mode") : "DidUdiv", path + ": mode");
   chain.count = Count(Need(j, "count", path), 2, 999, path + ": count");
   chain.start = Vector(Need(j, "start", path), path + ": start");
   chain.heading = Number(Need(j, "heading", path), path + ": heading");

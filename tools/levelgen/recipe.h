@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame.h"
+#include "mode_kit.h"
 
 namespace levelgen {
 
@@ -26,8 +27,9 @@ struct Theme {
 };
 
 struct Chain {
+  const ModeKit* kit = nullptr;  // the mode the levels are for
   int count = 0;               // levels Level1..Level<count>
-  V3 start{0};                 // where Level1's start gate stands
+  V3 start{0};                 // where Level1's start gate stands (Tessel: every level's start)
   double heading = 0;
   double gateWidth = 8;        // track width at every start gate
   double cruise = 9;           // the guide's speed where a section names none
@@ -50,19 +52,23 @@ struct KeySpot {
 };
 
 struct Obstacle {
-  enum class Kind { Hammer, Spinner, Windmill, Mover, Crates, MassAdd, MassCut };
+  enum class Kind { Hammer, Pendulum, Spinner, Windmill, Mover, Crates, Balls, MassAdd, MassCut };
   Kind kind = Kind::Hammer;
+  std::string type;      // as the recipe names it
   double at = 0;         // into the section
   int side = 1;          // hammer: its post stands left (-1) or right (+1)
-  double lateral = 0;    // spinner, windmill, crates: across the track, right positive
-  double reach = 4;      // hammer, spinner, windmill: arm length
-  double speed = 2;      // hammer and spinner Speed; windmill degrees a step; mover units a second
+  double lateral = 0;    // pendulum's pivot, spinner, windmill, crates, balls: across the track, right positive
+  double reach = 4;      // hammer, pendulum, spinner, windmill: arm length
+  // hammer and spinner Speed; pendulum degrees a second; windmill degrees a step;
+  // mover units a second
+  double speed = 2;
+  bool left = true;      // pendulum: its first stroke goes to the right
   double swing = 45;     // hammer MaxRota
   int arms = 2;          // spinner, windmill
   double from = 0, to = 0;  // mover: lateral ends of its travel
   double stop = 0.5;     // mover: pause at each end
   double size = 1.6;     // mover: block side
-  int rows = 3;          // crates: rows of the pyramid
+  int rows = 3;          // crates: rows of the pyramid; balls: how many, side by side
   std::string where;     // for messages
 };
 

@@ -9,6 +9,7 @@
 #include "services/save/saturating.h"
 
 RB_REGISTER_COMPONENT(Coin);
+RB_REGISTER_COMPONENT(Coin_Tessel);
 
 template <class... Modes>
 void CoinOf<Modes...>::Awake() {
@@ -40,3 +41,4 @@ void CoinOf<Modes...>::Reward() {
 }
 
 template class CoinOf<DidUdivMode, VozedOvudMode>;
+template class CoinOf<TesselMode>;

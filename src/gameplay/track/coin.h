@@ -26,4 +26,9 @@ class Coin final : public CoinOf<DidUdivMode, VozedOvudMode> {
   RB_COMPONENT(Coin)
 };
 
+class Coin_Tessel final : public CoinOf<TesselMode> {
+  RB_COMPONENT(Coin_Tessel)
+};
+
 extern template class CoinOf<DidUdivMode, VozedOvudMode>;
+extern template class CoinOf<TesselMode>;

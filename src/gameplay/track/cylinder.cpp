@@ -4,6 +4,7 @@
 #include "platform/scene/registry.h"
 
 RB_REGISTER_COMPONENT(Cylinder);
+RB_REGISTER_COMPONENT(Cylinder_Tessel);
 
 void Cylinder::Fields(rb::FieldVisitor& v) { v.Field("speed", speed); }
 

@@ -15,3 +15,8 @@ class Cylinder : public rb::Behaviour {
  protected:
   void FixedUpdate() override;
 };
+
+// Tessel's, the same piece.
+class Cylinder_Tessel final : public Cylinder {
+  RB_COMPONENT(Cylinder_Tessel)
+};

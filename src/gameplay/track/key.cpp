@@ -9,6 +9,7 @@
 #include "services/save/saturating.h"
 
 RB_REGISTER_COMPONENT(Key);
+RB_REGISTER_COMPONENT(Key_Tessel);
 
 template <class M>
 void KeyOf<M>::Awake() {
@@ -37,3 +38,4 @@ void KeyOf<M>::OnTriggerEnter(const rb::Collision& other) {
 }
 
 template class KeyOf<DidUdivMode>;
+template class KeyOf<TesselMode>;

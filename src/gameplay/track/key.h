@@ -23,4 +23,9 @@ class Key final : public KeyOf<DidUdivMode> {
   RB_COMPONENT(Key)
 };
 
+class Key_Tessel final : public KeyOf<TesselMode> {
+  RB_COMPONENT(Key_Tessel)
+};
+
 extern template class KeyOf<DidUdivMode>;
+extern template class KeyOf<TesselMode>;

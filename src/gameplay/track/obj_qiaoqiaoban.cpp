@@ -5,6 +5,7 @@
 #include "platform/scene/registry.h"
 
 RB_REGISTER_COMPONENT(Obj_QiaoQiaoBan);
+RB_REGISTER_COMPONENT(Obj_QiaoQiaoBan_Tessel);
 
 void Obj_QiaoQiaoBan::Fields(rb::FieldVisitor& v) {
   v.Field("Speed", Speed);

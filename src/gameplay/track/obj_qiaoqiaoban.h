@@ -26,3 +26,8 @@ class Obj_QiaoQiaoBan : public rb::Behaviour {
   void Start() override;
   void Update() override;
 };
+
+// Tessel's, the same piece.
+class Obj_QiaoQiaoBan_Tessel final : public Obj_QiaoQiaoBan {
+  RB_COMPONENT(Obj_QiaoQiaoBan_Tessel)
+};

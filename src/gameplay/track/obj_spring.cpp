@@ -5,6 +5,7 @@
 #include "platform/scene/registry.h"
 
 RB_REGISTER_COMPONENT(Obj_Spring);
+RB_REGISTER_COMPONENT(Obj_Spring_Tessel);
 
 template <class M>
 void SpringOf<M>::Fields(rb::FieldVisitor& v) {
@@ -20,3 +21,4 @@ void SpringOf<M>::OnTriggerEnter(const rb::Collision& other) {
 }
 
 template class SpringOf<DidUdivMode>;
+template class SpringOf<TesselMode>;

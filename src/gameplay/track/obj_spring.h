@@ -27,4 +27,9 @@ class Obj_Spring final : public SpringOf<DidUdivMode> {
   RB_COMPONENT(Obj_Spring)
 };
 
+class Obj_Spring_Tessel final : public SpringOf<TesselMode> {
+  RB_COMPONENT(Obj_Spring_Tessel)
+};
+
 extern template class SpringOf<DidUdivMode>;
+extern template class SpringOf<TesselMode>;

@@ -6,6 +6,7 @@
 #include "base/debugger.h"
 
 RB_REGISTER_COMPONENT(StartStop);
+RB_REGISTER_COMPONENT(StartStop_Tessel);
 
 void StartStop::OnTriggerEnter(const rb::Collision& other) {
   if (!IsPlayer(other)) return;

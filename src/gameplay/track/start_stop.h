@@ -21,3 +21,8 @@ class StartStop : public rb::Behaviour {
   void OnTriggerStay(const rb::Collision& other) override;
   void OnTriggerExit(const rb::Collision& other) override;
 };
+
+// Tessel's, the same piece.
+class StartStop_Tessel final : public StartStop {
+  RB_COMPONENT(StartStop_Tessel)
+};

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/levels/level_files.h"
 #include "gameplay/autopilot/autopilot_guide.h"
 #include "gameplay/track/start_stop.h"
 #include "platform/content/asset_bundle.h"
@@ -39,40 +40,16 @@ std::string Text(const Vec3& v) {
   return out.str();
 }
 
-nlohmann::json ReadJson(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return nlohmann::json::parse(text.str());
-}
+using level_files::EachNode;
+using level_files::Guide;
+using level_files::ReadJson;
 
-// Visits every node of a template file.
-void EachNode(const nlohmann::json& node, const std::function<void(const nlohmann::json&)>& visit) {
-  visit(node);
-  for (const auto& child : node.value("children", nlohmann::json::array())) EachNode(child, visit);
-}
-
-class GeneratedLevels : public ::testing::Test {
+class GeneratedLevels : public level_files::BuiltContentTest {
  protected:
-  void SetUp() override {
-    rb::World::Get().Reset();
-    rb::ClearTemplates();
-    previous_ = rb::paths::ContentRoot();
-    rb::paths::SetContentRoot(RB_CONTENT_DIR);
-  }
-  void TearDown() override {
-    rb::World::Get().Reset();
-    rb::ClearTemplates();
-    rb::paths::SetContentRoot(previous_);
-  }
   static const rb::GameObject* Level(int n) {
     const rb::GameObject* level = rb::LoadTemplate(LevelPath(n));
     EXPECT_NE(level, nullptr) << LevelPath(n);
     return level;
-  }
-  static const AutopilotGuide* Guide(const rb::GameObject* level) {
-    const rb::Transform* holder = level->transform().Find("GuidePath");
-    return holder ? holder->gameObject()->GetComponent<AutopilotGuide>() : nullptr;
   }
   // World positions, as the level root places levels: their placement local to an
   // unmoved "LevelRoot".
@@ -85,9 +62,6 @@ class GeneratedLevels : public ::testing::Test {
   static fs::path File(const std::string& folder, int n) {
     return fs::path(RB_CONTENT_DIR) / folder / ("Level" + std::to_string(n) + ".prefab.json");
   }
-
- private:
-  std::string previous_;
 };
 
 TEST_F(GeneratedLevels, EveryLevelHoldsTheNodesOfTheLevelRootAndTheAutopilot) {

@@ -84,6 +84,18 @@ TEST_F(Levelgen, TheCommittedRecipesGiveTheBuildsLevelsByteForByte) {
   }
 }
 
+TEST_F(Levelgen, TheCommittedTesselRecipesGiveTheBuildsLevelsByteForByte) {
+  ASSERT_EQ(Run(Recipes() / "Tessel", root_ / "a"), 0) << errors_;
+  ASSERT_EQ(Run(Recipes() / "Tessel", root_ / "b"), 0) << errors_;
+  const auto a = ReadTree(root_ / "a");
+  EXPECT_EQ(a.size(), 50u) << "plain resources only: Tessel's levels are in no page";
+  EXPECT_EQ(a, ReadTree(root_ / "b"));
+  for (const auto& [path, text] : a) {
+    EXPECT_TRUE(path.starts_with("Resources/Tessel/Level_Tessel/Level")) << path;
+    EXPECT_EQ(Read(fs::path(RB_CONTENT_DIR) / path), text) << path;
+  }
+}
+
 TEST_F(Levelgen, AnUnplayableOrBrokenRecipeIsRefusedSayingWhereAndWhy) {
   // Two levels: the second one is the case.
   std::string chain = Read(Recipes() / "chain.json");
@@ -118,6 +130,51 @@ TEST_F(Levelgen, AnUnplayableOrBrokenRecipeIsRefusedSayingWhereAndWhy) {
     EXPECT_NE(errors_.find("Level"), std::string::npos) << errors_;
     EXPECT_FALSE(fs::exists(root_ / "out")) << "nothing is written for a refused chain";
   }
+}
+
+TEST_F(Levelgen, EachModesRecipesUseOnlyItsOwnPieces) {
+  struct Case {
+    const char* chainFolder;
+    const char* sections;
+    const char* message;
+  };
+  const Case cases[] = {
+      // Tessel's hammer hangs over the track: the route keeps clear of where its head
+      // comes down to the ball.
+      {"Tessel", R"([{"straight": 12}, {"straight": 26, "lane": -1.5, "obstacles": [{"type": "pendulum", "at": 13, "lateral": 2.2}]}, {"straight": 8}])",
+       "from the pendulum sweeping"},
+      {"Tessel", R"([{"straight": 12}, {"straight": 20, "obstacles": [{"type": "mass", "at": 5, "mode": "add"}]}, {"straight": 8}])",
+       "obstacle 1: Tessel levels have no mass"},
+      {"Tessel", R"([{"straight": 12}, {"straight": 20, "obstacles": [{"type": "hammer", "at": 5, "side": "left"}]}, {"straight": 8}])",
+       "obstacle 1: Tessel levels have no hammer"},
+      {"", R"([{"straight": 12}, {"straight": 26, "lane": -3, "obstacles": [{"type": "pendulum", "at": 13, "lateral": 2.2}]}, {"straight": 8}])",
+       "obstacle 1: DidUdiv levels have no pendulum"},
+      {"", R"([{"straight": 12}, {"straight": 20, "obstacles": [{"type": "balls", "at": 5, "lateral": 2}]}, {"straight": 8}])",
+       "obstacle 1: DidUdiv levels have no balls"},
+      // Tessel spawns the ball 2 m past its start, DidUdiv 5 m past its gate.
+      {"Tessel", R"([{"straight": 5}, {"straight": 8}])", "section 1: a level starts on a straight of at least 6 m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sections);
+    std::string chain = Read(Recipes() / c.chainFolder / "chain.json");
+    const std::string count = c.chainFolder[0] ? "\"count\": 50" : "\"count\": 51";
+    chain.replace(chain.find(count), count.size(), "\"count\": 2");
+    const std::string theme = c.chainFolder[0] ? "nebula" : "meadow";
+    Write("chain.json", chain);
+    Write("Level1.json", R"({"title": "One", "theme": ")" + theme + R"(", "sections": [{"straight": 20}, {"straight": 10}]})");
+    Write("Level2.json", R"({"title": "Two", "theme": ")" + theme + R"(", "sections": )" + c.sections + "}");
+    EXPECT_EQ(Run(root_ / "recipes", root_ / "out"), 1) << errors_;
+    EXPECT_NE(errors_.find(c.message), std::string::npos) << errors_;
+    EXPECT_NE(errors_.find("Level2.json"), std::string::npos) << errors_;
+    EXPECT_FALSE(fs::exists(root_ / "out"));
+  }
+  // A chain for a mode the game has no levels of.
+  std::string chain = Read(Recipes() / "Tessel" / "chain.json");
+  chain.replace(chain.find("\"Tessel\""), 8, "\"Teseel\"");
+  Write("chain.json", chain);
+  EXPECT_EQ(Run(root_ / "recipes", root_ / "out"), 1);
+  EXPECT_NE(errors_.find("chain.json: mode: unknown mode \"Teseel\" (expected DidUdiv or Tessel)"), std::string::npos)
+      << errors_;
 }
 
 }  // namespace

@@ -185,6 +185,49 @@ TEST_F(Pickups, ACoinPaysTheModeBeingPlayed) {
   }
 }
 
+TEST_F(Pickups, TesselsCoinAndKeyPayTheTesselRecordWithItsSoundsAndTips) {
+  for (CurGameMode mode : {CurGameMode::Tessel, CurGameMode::DidUdiv}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    // Tessel's screens live under the canvas's "UIRoot".
+    rb::GameObject* screens = rb::GameObject::Create("UIRoot", &rb::GameObject::Find("Canvas")->transform());
+    GameLocalMgr_Tessel::ResetForTests();
+    auto& saves = GameLocalMgr_Tessel::Instance();
+    saves.GetFromLocal();
+    saves.saveData().Coin = 0;
+    saves.saveData().Key = 0;
+    OpenScreens<TesselMode>();
+    MyGamemanager::curGameMode = mode;
+    Heard& coinEffect = Listen(EventName_Tessel::playGetCoinParticle);
+    rb::Ref<rb::GameObject> coin = Place("Tessel/Prop_Tessel/Coin_Tessel");
+    rb::Ref<rb::GameObject> key = Place("Tessel/Prop_Tessel/Key_Tessel");
+    key->transform().setPosition(Vec3(0, 0, 8));
+    rb::Rigidbody* ball = Ball(Touch(coin.get()));
+    Steps(1);
+    ball->transform().setPosition(Touch(key.get()));
+    Steps(1);
+    const bool tessel = mode == CurGameMode::Tessel;
+    // The coin pays only while Tessel is played; the key is Tessel's whatever is played.
+    EXPECT_EQ(saves.saveData().Coin, tessel ? 10 : 0);
+    EXPECT_EQ(saves.saveData().Key, 1);
+    EXPECT_EQ(GameLocalMgr::Instance().saveData().Coin, 0);
+    EXPECT_EQ(coinEffect.payloads.size(), tessel ? 1u : 0u);
+    const std::vector<std::string> sounds =
+        tessel ? std::vector<std::string>{"Pickup Coin Fane", "Pickup Key"} : std::vector<std::string>{"Pickup Key"};
+    EXPECT_EQ(SoundsPlayed<TesselMode>(), sounds);
+    std::vector<int> tips;
+    for (auto& child : screens->transform().children()) {
+      if (auto* tip = child->GetComponent<UI_Tips_Ctrl_Tessel>()) tips.push_back(static_cast<int>(tip->curType));
+    }
+    const std::vector<int> shown = tessel ? std::vector<int>{1, 0} : std::vector<int>{0};
+    EXPECT_EQ(tips, shown);
+    Steps(30);
+    EXPECT_FALSE(coin);
+    EXPECT_FALSE(key);
+    TearDown();
+    SetUp();
+  }
+}
+
 class SpareBalls : public Pickups {
  protected:
   // A pickup as the level root makes it at run start: on an anchor under "ResetRoot",
