@@ -43,8 +43,9 @@ std::vector<rb::Vec2> Beizier(rb::Vec2 start, rb::Vec2 mid, rb::Vec2 end, int se
 
 double ErasedPercent(long long erased, long long total) {
   if (total <= 0) return 0;
-  // nearbyint rounds halves to even in the default rounding mode.
-  return std::nearbyint(static_cast<double>(erased) / static_cast<double>(total) * 100 * 100) / 100;
+  // Hundredths of a percent, divided once so that exact halves stay exact; nearbyint
+  // rounds them to even in the default rounding mode.
+  return std::nearbyint(static_cast<double>(erased) * 10000 / static_cast<double>(total)) / 100;
 }
 
 }  // namespace scratch
