@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace rb {
@@ -29,8 +30,8 @@ class PixelTexture {
   Rgba32 GetPixel(int x, int y) const { return texels_[Index(x, y)]; }
   void SetPixel(int x, int y, Rgba32 c) { texels_[Index(x, y)] = c; }
   // Every texel, rows bottom first.
-  const std::vector<Rgba32>& texels() const { return texels_; }
-  std::vector<Rgba32>& texels() { return texels_; }
+  std::span<const Rgba32> texels() const { return texels_; }
+  std::span<Rgba32> texels() { return texels_; }
 
   // The texels changed: shown from the next draw on.
   void Apply() { ++version_; }

@@ -32,7 +32,7 @@ std::shared_ptr<PixelTexture> LoadPixelTexture(const std::string& path) {
   if (!picture) return nullptr;
   auto texture = std::make_shared<PixelTexture>(picture->width, picture->height);
   const auto* rgba = reinterpret_cast<const Rgba32*>(picture->rgba.data());
-  auto& texels = texture->texels();
+  auto texels = texture->texels();
   for (int y = 0; y < picture->height; ++y) {
     const Rgba32* row = rgba + static_cast<size_t>(picture->height - 1 - y) * picture->width;
     std::copy(row, row + picture->width, texels.begin() + static_cast<ptrdiff_t>(y) * picture->width);

@@ -64,7 +64,7 @@ void SceneRenderer::Collect(const Mat4& view, const Mat4& viewProjection, float 
     const bool inLight = light && light->Touches(bounds);
     // Small moving shapes go into this frame's batch of their look, if they show at all.
     if (opaque && (visible || (inLight && r->castShadows)) && moving_.Offer(*r, shown, model)) continue;
-    (opaque ? opaque_ : transparent_).push_back({r, mesh, model, bounds, depth, visible, inLight});
+    (opaque ? opaque_ : transparent_).push_back({r, mesh, model, bounds, depth, visible, inLight, nullptr, std::nullopt});
   }
   AddBatches(view, frustum, light);
 }
@@ -83,7 +83,7 @@ void SceneRenderer::AddBatches(const Mat4& view, const Frustum& frustum, const F
     const Sphere& bounds = mesh->bounds();  // batches are in world space
     const float depth = -(view * Vec4(bounds.centre, 1)).z;
     const bool inLight = light && light->Touches(bounds);
-    opaque_.push_back({look, mesh, Mat4(1.0f), bounds, depth, frustum.Touches(bounds), inLight});
+    opaque_.push_back({look, mesh, Mat4(1.0f), bounds, depth, frustum.Touches(bounds), inLight, nullptr, std::nullopt});
   };
   for (const StaticBatches::Batch* batch : batches_.EndFrame()) add(batch->look, &meshes_.Get(batch->mesh));
   auto moving = moving_.EndFrame();
