@@ -19,7 +19,8 @@ static_assert(sizeof(Rgba32) == 4, "texels are uploaded as they lie in memory");
 PixelTexture::PixelTexture(int width, int height)
     : width_(CheckedSide(width)), height_(CheckedSide(height)), texels_(static_cast<size_t>(width) * height) {}
 
-PixelTexture::PixelTexture(int width, int height, const std::vector<unsigned char>& rgba) : PixelTexture(width, height) {
+PixelTexture::PixelTexture(int width, int height, const std::vector<unsigned char>& rgba)
+    : PixelTexture(width, height) {
   if (rgba.size() != texels_.size() * 4) {
     throw std::invalid_argument("PixelTexture: " + std::to_string(rgba.size()) + " bytes for " + std::to_string(width) +
                                 " x " + std::to_string(height) + " texels");

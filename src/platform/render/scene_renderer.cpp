@@ -45,7 +45,8 @@ void SceneRenderer::Collect(const Mat4& view, const Mat4& viewProjection, float 
     // A material list is drawn sub-mesh by sub-mesh, never batched.
     const bool parts = !r->materials.empty() || data->subMeshCount() > 1;
     const bool opaque = !r->material.transparent;
-    if (!parts && opaque && !HasDetailLevels(r->primitive, r->params.segments) && batches_.Offer(*r, data, model)) continue;
+    const bool batchable = !parts && opaque && !HasDetailLevels(r->primitive, r->params.segments);
+    if (batchable && batches_.Offer(*r, data, model)) continue;
     const GpuMesh* mesh = &meshes_.Get(data);
     Sphere bounds = Transformed(mesh->bounds(), model);
     float depth = -(view * Vec4(bounds.centre, 1)).z;
@@ -64,7 +65,8 @@ void SceneRenderer::Collect(const Mat4& view, const Mat4& viewProjection, float 
     const bool inLight = light && light->Touches(bounds);
     // Small moving shapes go into this frame's batch of their look, if they show at all.
     if (opaque && (visible || (inLight && r->castShadows)) && moving_.Offer(*r, shown, model)) continue;
-    (opaque ? opaque_ : transparent_).push_back({r, mesh, model, bounds, depth, visible, inLight, nullptr, std::nullopt});
+    (opaque ? opaque_ : transparent_)
+        .push_back({r, mesh, model, bounds, depth, visible, inLight, nullptr, std::nullopt});
   }
   AddBatches(view, frustum, light);
 }
@@ -74,7 +76,8 @@ void SceneRenderer::AddParts(const MeshRenderer* r, const mesh::MeshData& data, 
   for (size_t i = 0; i < data.subMeshCount(); ++i) {
     const Material& m = r->MaterialOf(i);
     if (m.transparent && !visible) continue;
-    (m.transparent ? transparent_ : opaque_).push_back({r, mesh, model, bounds, depth, visible, inLight, &m, data.subMesh(i)});
+    (m.transparent ? transparent_ : opaque_)
+        .push_back({r, mesh, model, bounds, depth, visible, inLight, &m, data.subMesh(i)});
   }
 }
 

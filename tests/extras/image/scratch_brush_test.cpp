@@ -25,8 +25,9 @@ TEST(ScratchBrush, EdgeScratchErasesOnlyTexelsOnTheCard) {
     float a, b;
   };
   const int brush = 3;
-  for (const Case& c : {Case{8, 8, 3.5f, 0.5f}, Case{8, 8, 3.9f, 3.9f}, Case{8, 8, -3.9f, -3.9f}, Case{9, 9, 3.9f, 0.5f},
-                        Case{9, 9, 3.9f, 3.9f}, Case{9, 7, -3.9f, 2.5f}, Case{16, 4, 7.5f, -1.5f}}) {
+  for (const Case& c : {Case{8, 8, 3.5f, 0.5f}, Case{8, 8, 3.9f, 3.9f}, Case{8, 8, -3.9f, -3.9f},
+                        Case{9, 9, 3.9f, 0.5f}, Case{9, 9, 3.9f, 3.9f}, Case{9, 7, -3.9f, 2.5f},
+                        Case{16, 4, 7.5f, -1.5f}}) {
     SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " at (" << c.a << ", " << c.b << ")");
     rb::PixelTexture t = Opaque(c.w, c.h);
     int erased = 0;

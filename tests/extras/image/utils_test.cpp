@@ -42,7 +42,8 @@ TEST(Utils, Md5OfAMissingFileSaysWhy) {
     utils::GetMD5HashFromFile("/nonexistent/rb/file.bin");
     FAIL() << "no error";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), "GetMD5HashFromFile() fail,error:/nonexistent/rb/file.bin: No such file or directory");
+    EXPECT_EQ(std::string(e.what()),
+              "GetMD5HashFromFile() fail,error:/nonexistent/rb/file.bin: No such file or directory");
   }
 }
 
