@@ -1,0 +1,8 @@
+// The developer's way to the console: with --debug-console (the setting "debug.console"),
+// an object carrying DebugMgr and show_fps joins the first scene and stays on every scene.
+#pragma once
+
+inline constexpr const char* kDebugConsoleSetting = "debug.console";
+
+// Call before the app runs.
+void InstallDebugConsole();
