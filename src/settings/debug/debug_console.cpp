@@ -6,9 +6,11 @@
 #include "settings/debug/show_fps.h"
 
 void InstallDebugConsole() {
-  if (!rb::settings::GetBool(kDebugConsoleSetting, false)) return;
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
   rb::World::Get().stages.sceneLoaded.push_back([](rb::Scene*) {
-    if (DebugMgr::HasInstance()) return;
+    if (!rb::settings::GetBool(kDebugConsoleSetting, false) || DebugMgr::HasInstance()) return;
     rb::GameObject* console = rb::GameObject::Create("DebugConsole");
     rb::DontDestroyOnLoad(console);
     console->AddComponent<DebugMgr>();

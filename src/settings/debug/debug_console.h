@@ -4,5 +4,6 @@
 
 inline constexpr const char* kDebugConsoleSetting = "debug.console";
 
-// Call before the app runs.
+// Watches scene loads for the setting (once; later calls do nothing). Call before the
+// app runs.
 void InstallDebugConsole();
