@@ -19,7 +19,7 @@ void BM_TcpFramesToTheMainThread(benchmark::State& state) {
   peer.Accept();
   std::atomic<bool> stop{false};
   std::thread writer([&] {
-    const std::vector<std::uint8_t> body(kFrameBytes - FrameCutter::MSG_HEAD_SIZE, 0x5a);
+    const std::vector<std::uint8_t> body(kFrameBytes - TCPNetMgr_Tessel::MSG_HEAD_SIZE, 0x5a);
     std::vector<std::uint8_t> batch;
     for (int i = 0; i < 64; ++i) {
       auto frame = MakeFrame(static_cast<std::uint16_t>(i), body);
