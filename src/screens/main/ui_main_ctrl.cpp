@@ -19,15 +19,19 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "screens/coins/label_images.h"
+#include "screens/meta_screen_traits.h"
 #include "screens/turntable/wheel_rules.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
+#include "sdk/core/nx_utils.h"
 #include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/common/date_time.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
 #include "services/save/lock_flags.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
@@ -45,9 +49,10 @@ constexpr int kCustomAdLocations[] = {1, 2};
 
 template <class M>
 void UI_Main_CtrlT<M>::ResetText() {
+  const std::string shopTips = std::string(MetaScreenTraits<M>::kShopButton) + "/Tips";
   SetLabelImages<M>(*this, {{"Root_CurLevel", "Main_Root_CurLevel"},
                             {"Btn_lottery/Tips", "Main_lottery_Tips"},
-                            {"Btn_skin/Tips", "Main_skin_Tips"},
+                            {shopTips.c_str(), "Main_skin_Tips"},
                             {"Root_Tips/Image", "Main_Root_Tips"}});
 }
 
@@ -62,11 +67,12 @@ void UI_Main_CtrlT<M>::Awake() {
   Btn_Set = this->template ViewComponent<rb::Button>("Btn_Set");
   Btn_lottery = this->template ViewComponent<rb::Button>("Btn_lottery");
   lottery_circle = &this->View("Btn_lottery/circle")->transform();
-  Btn_skin = this->template ViewComponent<rb::Button>("Btn_skin");
+  const char* shop = MetaScreenTraits<M>::kShopButton;
+  Btn_skin = this->template ViewComponent<rb::Button>(shop);
   this->add_button_listener("Btn_addCoin", [this] { On_Btn_addCoin(); });
   this->add_button_listener("Btn_Set", [this] { On_Btn_Set(); });
   this->add_button_listener("Btn_lottery", [this] { On_Btn_lottery(); });
-  this->add_button_listener("Btn_skin", [this] { On_Btn_skin(); });
+  this->add_button_listener(shop, [this] { On_Btn_skin(); });
   Subscribe(true);
   // Not a view: looked up under the screen root itself.
   if (rb::Transform* home = this->transform().Find("Btn_GoMainScene")) {
@@ -84,31 +90,44 @@ void UI_Main_CtrlT<M>::Subscribe(bool on) {
   EventMgr::Instance()->SetListeners<UI_Main_CtrlT>(on, this, handlers);
 }
 
-template <class M>
-void UI_Main_CtrlT<M>::Start() {
+void UI_Main_Ctrl::OnOpen() {
   Debugger::Log("UI_Main_Ctrl_Start");
   BuildAttentionSequence();
   Refresh();
   OpenSkinTrial();
-  M::CommonState::Instance().isIdle = true;
-  // Mouse or touch as the ball reads them: the mouse unless --touch, windowed or
-  // headless alike, so that a scripted drag starts a level without a window.
-  isEditor = !rb::App::touchMode();
+  Common::Instance().isIdle = true;
+  ReadInputMode();
   ShowBanner();
 }
 
-template <class M>
-void UI_Main_CtrlT<M>::OnDestroy() {
-  if (EventMgr::HasInstance()) Subscribe(false);
+void UI_Main_Ctrl::OnDestroy() {
+  UI_Main_CtrlT::OnDestroy();
   if (MyGamemanager::isOpenAd) {
     for (int location : kCustomAdLocations) NxAdManager::hideCustomAd(location);
   }
 }
 
 template <class M>
+void UI_Main_CtrlT<M>::ReadInputMode() {
+  // Mouse or touch as the ball reads them: the mouse unless --touch, windowed or
+  // headless alike, so that a scripted drag starts a level without a window.
+  isEditor = !rb::App::touchMode();
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::OnDestroy() {
+  if (EventMgr::HasInstance()) Subscribe(false);
+}
+
+template <class M>
 void UI_Main_CtrlT<M>::BuildAttentionSequence() {
   rb::Transform& ring = *lottery_circle;
   rb::Transform& shop = Btn_skin->transform();
+  // A screen shown again replaces its sequence rather than run a second one, from
+  // the rest pose (a hidden screen's sequence stopped where it was).
+  _sequence.Kill();
+  ring.setLocalRotation(rb::Quat(1, 0, 0, 0));
+  shop.setLocalScale(rb::Vec3(1));
   _sequence = rb::tween::NewSequence();
   // Ten whole turns of the wheel ring, then a pulse of the shop button.
   _sequence.Append(rb::tween::LocalRotate(ring, rb::Vec3(0, 0, 3600), 1, rb::RotateMode::FullAngle)
@@ -148,7 +167,7 @@ void UI_Main_CtrlT<M>::ShowKeys(int keys) {
 }
 
 template <class M>
-void UI_Main_CtrlT<M>::OpenSkinTrial() {
+bool UI_Main_CtrlT<M>::OpenSkinTrial() {
   auto& common = M::CommonState::Instance();
   const auto& saves = M::SaveManager::Instance();
   if (common.skinTrialNum >= common.skinTrialParameter) {
@@ -158,14 +177,20 @@ void UI_Main_CtrlT<M>::OpenSkinTrial() {
       if (table[row]->unlock_type != 0 || owned[row]) continue;
       Debugger::Log("有未解锁的，打开皮肤试用界面");
       common.skinTrialNum = 0;
-      M::ScreenManager::Instance()->ShowUIView("UI_SkinTrial");
-      return;
+      OfferSkinTrial();
+      return true;
     }
     // The counter stays: the same test runs next time.
     Debugger::Log("全部解锁了+++++++++");
-    return;
+    return false;
   }
   if (!common.isSkinTrial) EventMgr::Instance()->Emit(M::EventNames::updateBall, std::any(saves.ballIndex()));
+  return false;
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::OfferSkinTrial() {
+  M::ScreenManager::Instance()->ShowUIView("UI_SkinTrial");
 }
 
 template <class M>
@@ -186,7 +211,7 @@ template <class M>
 void UI_Main_CtrlT<M>::Update() {
   if (!PlayerStartsLevel() || rb::EventSystem::IsPointerOverGameObject()) return;
   EventMgr::Instance()->Emit(M::EventNames::addLevelReset);
-  // The main-game procedure removes every screen, this one included.
+  // The main-game procedure closes every screen, this one included.
   ProcedureManager::Instance().ChangeProcedure<typename LaunchTraits<M>::MainGame>();
 }
 
@@ -221,9 +246,8 @@ void UI_Main_CtrlT<M>::On_Btn_lottery() {
 template <class M>
 void UI_Main_CtrlT<M>::On_Btn_skin() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
-  auto* screens = M::ScreenManager::Instance();
-  screens->RemoveUIView(this->gameObject()->name());
-  screens->ShowUIView("UI_Shop");
+  CloseScreen(*this);
+  M::ScreenManager::Instance()->ShowUIView("UI_Shop");
 }
 
 template <class M>
@@ -239,6 +263,105 @@ void UI_Main_CtrlT<M>::On_Btn_GoMainScene() {
   }
 }
 
+void UI_Main_Ctrl_Tessel::Awake() {
+  UI_Main_CtrlT::Awake();
+  Mask = ViewComponent<rb::Image>("Mask");
+  Mask->gameObject()->SetActive(false);
+  Btn_switchSky = ViewComponent<rb::Button>("Btn_switchSky");
+  add_button_listener("Btn_switchSky", [this] { On_Btn_switchSky(); });
+}
+
+void UI_Main_Ctrl_Tessel::OnOpen() {
+  ReadInputMode();
+  CoinNum->text = std::to_string(GameLocalMgr_Tessel::Instance().Coin());
+  auto& common = Common_Tessel::Instance();
+  // Back from a run: the level is rebuilt behind the mask. The first show after
+  // entering the mode, and a return from the shop, go on at once.
+  if (common.isOneMain && !isComeFromShop) {
+    FadeLevel();
+    return;
+  }
+  isComeFromShop = false;
+  common.isOneMain = true;
+  ShowMenu();
+}
+
+void UI_Main_Ctrl_Tessel::FadeLevel() {
+  constexpr float kFadeSeconds = 0.5f;
+  rb::Ref<rb::Image> mask = Mask;
+  auto fadeTo = [mask](float alpha) {
+    return rb::tween::ToAlpha([mask] { return mask->color; }, [mask](rb::Color c) { mask->color = c; }, alpha,
+                              kFadeSeconds);
+  };
+  mask->gameObject()->SetActive(true);
+  fade_.Kill();
+  fade_ = rb::tween::NewSequence();
+  fade_.Append(fadeTo(1))
+      .AppendCallback([] { EventMgr::Instance()->Emit(EventName_Tessel::gameRestarte); })
+      .Append(fadeTo(0))
+      .AppendCallback([this] {
+        Mask->gameObject()->SetActive(false);
+        ShowMenu();
+      })
+      .SetTarget(*gameObject());
+}
+
+void UI_Main_Ctrl_Tessel::ShowMenu() {
+  BuildAttentionSequence();
+  Refresh();
+  // The trial takes this screen's place: its adverts stay off.
+  if (OpenSkinTrial()) return;
+  ShowAdverts();
+}
+
+void UI_Main_Ctrl_Tessel::ShowAdverts() {
+  if (!MyGamemanager::isOpenAd) return;
+  rb::GameObject* screen = gameObject();
+  NxUtils::showMoreGamesWidget(NxAdParame(screen, 0, 900, -1, -1, 0.8f));
+  NxAdManager::showNativeIconAd(NxAdParame(screen, 0, 650, -1, -1));
+  NxUtils::showPrivacyWidget(NxAdParame(screen, -1, -1, 0, 400));
+  ShowBanner();
+  for (int location : kCustomAdLocations) NxAdManager::showCustomAd(NxAdParame(location, false));
+}
+
+void UI_Main_Ctrl_Tessel::OnHide() {
+  // Nothing of this show goes on while hidden: the next show starts its own.
+  fade_.Kill();
+  _sequence.Kill();
+  Mask->gameObject()->SetActive(false);
+  trialDue_ = false;
+  if (!MyGamemanager::isOpenAd) return;
+  for (int location : kCustomAdLocations) NxAdManager::hideCustomAd(location);
+  NxUtils::hideMoreGamesWidget();
+  NxAdManager::hideNativeIcon();
+  NxUtils::hidePrivacyWidget();
+}
+
+void UI_Main_Ctrl_Tessel::OfferSkinTrial() { trialDue_ = true; }
+
+void UI_Main_Ctrl_Tessel::Update() {
+  if (trialDue_) {
+    // Every screen goes, this one too; closing the trial shows it again.
+    trialDue_ = false;
+    CloseAllScreens<TesselMode>();
+    UIMgr_Tessel::Instance()->ShowUIView("UI_SkinTrial");
+    return;
+  }
+  UI_Main_CtrlT::Update();
+}
+
+void UI_Main_Ctrl_Tessel::On_Btn_switchSky() {
+  SoundMgr_Tessel::Instance()->play_sound(SoundName_Tessel::uiClick, false);
+  auto& saves = GameLocalMgr_Tessel::Instance();
+  // Owned or not: the switch shows every sky, and wraps after the last.
+  const int last = static_cast<int>(Common_Tessel::Instance().skyConfig.size()) - 1;
+  saves.setSkyboxIndex(saves.skyboxIndex() >= last ? 0 : saves.skyboxIndex() + 1);
+  saves.SaveToLocal();
+  EventMgr::Instance()->Emit(EventName_Tessel::updateSkyBox);
+}
+
 template class UI_Main_CtrlT<DidUdivMode>;
+template class UI_Main_CtrlT<TesselMode>;
 
 RB_REGISTER_COMPONENT(UI_Main_Ctrl);
+RB_REGISTER_COMPONENT(UI_Main_Ctrl_Tessel);
