@@ -154,7 +154,7 @@ void UI_Main_CtrlT<M>::Refresh() {
   }
   const bool spunToday = CommonUtilities::IsOneDay(LastFreeSpinDay(saves.TurntableDay()), LocalNow());
   this->View("Btn_lottery/HD")->SetActive(!spunToday);
-  this->View("Btn_skin/HD")->SetActive(M::CommonState::Instance().isNewProperty);
+  this->View(std::string(MetaScreenTraits<M>::kShopButton) + "/HD")->SetActive(M::CommonState::Instance().isNewProperty);
 }
 
 template <class M>
