@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/fsm/fsm_manager.h"
+#include "frame/fsm/procedure_manager.h"
+#include "frame/launch/procedure_main_game.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "screen_flow.h"
@@ -33,6 +36,7 @@ class TesselScreensTest : public ScreenFlowTestOf<TesselMode> {
   }
   void TearDown() override {
     EXPECT_EQ(errors, std::vector<std::string>{});
+    ProcedureManager::Instance().Shutdown();
     ScreenFlowTestOf::TearDown();
   }
   // The main screen as the menu shows it, its opening work done.
@@ -77,6 +81,23 @@ TEST_F(TesselScreensTest, ScreensShownHiddenAndShownAgainKeepOneSequenceAndOneSe
     EXPECT_EQ(Handlers("updateProperty"), 2u) << "round " << round;
     EXPECT_EQ(Handlers("updateBanner"), 2u) << "round " << round;
   }
+}
+
+// The menu before a level, whatever opened the main screen.
+class Menu final : public ProcedureBase {};
+
+TEST_F(TesselScreensTest, ASwipeStartsTheLevelAndHidesTheMainScreenForTheRun) {
+  ProcedureManager::Instance().Initialize(std::make_shared<FsmManager>(), {std::make_shared<Menu>(),
+                                                                          std::make_shared<Procedure_MainGame_Tessel>()});
+  ProcedureManager::Instance().StartProcedure<Menu>();
+  auto& resets = Record("addLevelReset");
+  auto* main = ShowMain();
+  Frame(MouseAt({540, 700}, true));
+  EXPECT_EQ(resets.size(), 1u);
+  EXPECT_NE(dynamic_cast<Procedure_MainGame_Tessel*>(ProcedureManager::Instance().CurrentProcedure()), nullptr);
+  EXPECT_EQ(OpenScreens(), std::vector<std::string>{});
+  EXPECT_FALSE(main->_sequence.IsActive()) << "nothing of a hidden screen runs on";
+  EXPECT_EQ(screens().GetViewByName("UI_Main"), main);
 }
 
 TEST_F(TesselScreensTest, TheLevelFadesAndIsRebuiltOnlyAfterARun) {
@@ -219,6 +240,18 @@ TEST_F(TesselScreensTest, OverlaysHideOnCloseAndRedoTheirOpeningAtTheNextShow) {
   EXPECT_EQ(TextAt("UI_Main/Root_Coin/CoinNum"), "1000");
   EXPECT_EQ(properties.size(), 1u);
   EXPECT_TRUE(banners.empty()) << "kept screens are not destroyed";
+}
+
+TEST_F(TesselScreensTest, CoinsOfAVideoWatchedBeforeTheGrantClosedStillReachTheMainScreen) {
+  ShowMain();
+  Tap("UI_Main/Btn_addCoin");
+  Run(0.3f);
+  Tap("UI_AddCoin/Bg/Btn_videoGet");
+  Tap("UI_AddCoin/Bg/Btn_close");
+  EXPECT_EQ(TextAt("UI_Main/Root_Coin/CoinNum"), "0");
+  Run(2.5f);
+  EXPECT_EQ(TextAt("UI_Main/Root_Coin/CoinNum"), "500");
+  EXPECT_EQ(Stored().Coin, 500);
 }
 
 }  // namespace

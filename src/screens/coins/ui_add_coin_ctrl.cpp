@@ -103,13 +103,13 @@ void UI_AddCoin_CtrlT<M>::CreditCoins(const rb::Ref<UI_AddCoin_CtrlT>& screen, i
   auto& saves = M::SaveManager::Instance();
   saves.setCoin(SaturatingAdd(saves.Coin(), amount));
   saves.SaveToLocal();
-  if (!screen) {
-    // The screen beneath redrew its coins when this one closed; they changed since.
-    EventMgr::Instance()->Emit(M::EventNames::updateProperty);
-    return;
+  if (screen) {
+    screen->timeNum = 0;
+    screen->CoinNum->text = std::to_string(saves.Coin());
   }
-  screen->timeNum = 0;
-  screen->CoinNum->text = std::to_string(saves.Coin());
+  // Closed (gone, or hidden where screens are kept): the screen beneath redrew its
+  // coins when this one closed; they changed since.
+  if (!screen || !screen->gameObject()->activeInHierarchy()) EventMgr::Instance()->Emit(M::EventNames::updateProperty);
 }
 
 template <class M>
