@@ -87,8 +87,8 @@ TEST_F(TesselScreensTest, ScreensShownHiddenAndShownAgainKeepOneSequenceAndOneSe
 class Menu final : public ProcedureBase {};
 
 TEST_F(TesselScreensTest, ASwipeStartsTheLevelAndHidesTheMainScreenForTheRun) {
-  ProcedureManager::Instance().Initialize(std::make_shared<FsmManager>(), {std::make_shared<Menu>(),
-                                                                          std::make_shared<Procedure_MainGame_Tessel>()});
+  ProcedureManager::Instance().Initialize(std::make_shared<FsmManager>(),
+                                          {std::make_shared<Menu>(), std::make_shared<Procedure_MainGame_Tessel>()});
   ProcedureManager::Instance().StartProcedure<Menu>();
   auto& resets = Record("addLevelReset");
   auto* main = ShowMain();

@@ -109,7 +109,9 @@ void UI_AddCoin_CtrlT<M>::CreditCoins(const rb::Ref<UI_AddCoin_CtrlT>& screen, i
   }
   // Closed (gone, or hidden where screens are kept): the screen beneath redrew its
   // coins when this one closed; they changed since.
-  if (!screen || !screen->gameObject()->activeInHierarchy()) EventMgr::Instance()->Emit(M::EventNames::updateProperty);
+  if (!screen || !screen->gameObject()->activeInHierarchy()) {
+    EventMgr::Instance()->Emit(M::EventNames::updateProperty);
+  }
 }
 
 template <class M>

@@ -154,7 +154,8 @@ void UI_Main_CtrlT<M>::Refresh() {
   }
   const bool spunToday = CommonUtilities::IsOneDay(LastFreeSpinDay(saves.TurntableDay()), LocalNow());
   this->View("Btn_lottery/HD")->SetActive(!spunToday);
-  this->View(std::string(MetaScreenTraits<M>::kShopButton) + "/HD")->SetActive(M::CommonState::Instance().isNewProperty);
+  const std::string shopBadge = std::string(MetaScreenTraits<M>::kShopButton) + "/HD";
+  this->View(shopBadge)->SetActive(M::CommonState::Instance().isNewProperty);
 }
 
 template <class M>
