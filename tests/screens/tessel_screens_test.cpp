@@ -254,5 +254,21 @@ TEST_F(TesselScreensTest, CoinsOfAVideoWatchedBeforeTheGrantClosedStillReachTheM
   EXPECT_EQ(Stored().Coin, 500);
 }
 
+TEST_F(TesselScreensTest, TheMainScreenShowsItsAdvertsAtEveryShowAndHidesThemWhenHidden) {
+  auto count = [this](const std::string& line) { return std::ranges::count(logs, "[NxCommon]:" + line); };
+  StartAdverts();
+  ShowMain();
+  Tap("UI_Main/Btn_shop");
+  Tap("UI_Shop/Btn_return");
+  // Two shows, one hide.
+  EXPECT_EQ(count("显示原生模版广告"), 4) << "custom adverts 1 and 2";
+  EXPECT_EQ(count("隐藏原生模版广告"), 2);
+  EXPECT_EQ(count("展示原生悬浮ICON广告"), 2);
+  EXPECT_EQ(count("隐藏原生悬浮ICON广告"), 1);
+  EXPECT_EQ(count("展示Banner广告 #location=1"), 2);
+  EXPECT_EQ(count("展示Banner广告 #location=3"), 1) << "the shop's";
+  EXPECT_EQ(std::ranges::count_if(logs, [](const std::string& l) { return l.find("showMoreGamesWidget") != std::string::npos; }), 2);
+}
+
 }  // namespace
 }  // namespace screen_flow
