@@ -46,6 +46,9 @@ class UI_Main_CtrlT : public UI_ctrlT<M> {
   bool OpenSkinTrial();
 
  protected:
+  // The custom (native template) adverts of the menu.
+  static constexpr int kCustomAdLocations[] = {1, 2};
+
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
