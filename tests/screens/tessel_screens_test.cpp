@@ -21,6 +21,7 @@
 #include "screens/settings_screen/ui_set_ctrl.h"
 #include "screens/shop/ui_shop_ctrl.h"
 #include "screens/skin_trial/ui_skin_trial_ctrl.h"
+#include "services/common/date_time.h"
 #include "services/event/event_handler.h"
 #include "services/screens/screen_close.h"
 
@@ -252,6 +253,27 @@ TEST_F(TesselScreensTest, CoinsOfAVideoWatchedBeforeTheGrantClosedStillReachTheM
   Run(2.5f);
   EXPECT_EQ(TextAt("UI_Main/Root_Coin/CoinNum"), "500");
   EXPECT_EQ(Stored().Coin, 500);
+}
+
+TEST_F(TesselScreensTest, TheWheelReadsTheDayAgainAtEveryShow) {
+  ShowMain();
+  Tap("UI_Main/Btn_lottery");
+  EXPECT_FALSE(Widget("UI_Turntable/Btn_start/Video")) << "the free spin of the day";
+  EXPECT_EQ(TextAt("UI_Turntable/Root_Turntable/Segment4/num"), "+250");
+  Tap("UI_Turntable/Btn_start");
+  Run(8);
+  Tap("UI_Turntable/Btn_close");
+  EXPECT_EQ(OpenScreens(), std::vector<std::string>{"UI_Main"});
+  EXPECT_EQ(Stored().OutTurntableNum, 1);
+  EXPECT_FALSE(Widget("UI_Main/Btn_lottery/HD"));
+  // Yesterday's spin: free again.
+  saves().setTurntableDay("01/02/2020 10:00:00");
+  Tap("UI_Main/Btn_lottery");
+  EXPECT_FALSE(Widget("UI_Turntable/Btn_start/Video"));
+  Tap("UI_Turntable/Btn_close");
+  saves().setTurntableDay(FormatDateTime(LocalNow()));
+  Tap("UI_Main/Btn_lottery");
+  EXPECT_TRUE(Widget("UI_Turntable/Btn_start/Video"));
 }
 
 TEST_F(TesselScreensTest, TheMainScreenShowsItsAdvertsAtEveryShowAndHidesThemWhenHidden) {
