@@ -107,8 +107,10 @@ void UI_SkinTrial_CtrlT<M>::ShowProgress(int coin) {
   // A free ball counts as paid for (and never divides by zero).
   const float ratio = price > 0 ? static_cast<float>(coin) / static_cast<float>(price) : 1.0f;
   rb::Ref<rb::Slider> bar = Slider_progress;
-  rb::tween::To([bar] { return bar->value(); }, [bar](float v) { bar->setValue(v); }, ratio, kBarSeconds)
-      .SetTarget(*bar->gameObject());
+  // One fill at a time: a screen shown again before the last fill ended moves on from there.
+  fill_.Kill();
+  fill_ = rb::tween::To([bar] { return bar->value(); }, [bar](float v) { bar->setValue(v); }, ratio, kBarSeconds)
+              .SetTarget(*bar->gameObject());
 }
 
 template <class M>

@@ -71,6 +71,7 @@ class UI_SkinTrial_CtrlT : public UI_ctrlT<M> {
   void On_Btn_addCoin();
 
   rb::Sequence bob_;
+  rb::Tween fill_;
   rb::Vec3 iconRest_{0};
 };
 
