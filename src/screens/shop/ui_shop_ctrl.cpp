@@ -10,28 +10,26 @@
 #include "platform/ui/image.h"
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/rewarded_video.h"
+#include "screens/main/ui_main_ctrl.h"
+#include "screens/meta_screen_traits.h"
 #include "screens/shop/shop_browsing.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
 #include "sdk/core/nx_utils.h"
 #include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/config/config_records.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/localization/localization_mgr.h"
 #include "services/save/game_local_mgr.h"
 #include "services/save/lock_flags.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
 #include "base/debugger.h"
 #include "services/screen_kit/ui_tips_ctrl.h"
-
-namespace {
-
-constexpr int kInterstitialLocation = NxAdLocation::Level;
-
-}  // namespace
 
 template <class M>
 void UI_Shop_CtrlT<M>::ResetText() {
@@ -46,11 +44,8 @@ template <class M>
 void UI_Shop_CtrlT<M>::Awake() {
   UI_ctrlT<M>::Awake();
   CoinNum = this->template ViewComponent<rb::Text>("Root_Coin/CoinNum");
-  Root_isGet = &this->View("Root_isGet")->transform();
   Btn_addCoin = this->template ViewComponent<rb::Button>("Btn_addCoin");
   Btn_return = this->template ViewComponent<rb::Button>("Btn_return");
-  Btn_ball = this->template ViewComponent<rb::Button>("Btn_ball");
-  Btn_skyBox = this->template ViewComponent<rb::Button>("Btn_skyBox");
   Btn_last = this->template ViewComponent<rb::Button>("Btn_last");
   Btn_next = this->template ViewComponent<rb::Button>("Btn_next");
   Btn_select = this->template ViewComponent<rb::Button>("Btn_select");
@@ -59,14 +54,22 @@ void UI_Shop_CtrlT<M>::Awake() {
   Text_turntable = this->template ViewComponent<rb::Image>("Text_turntable");
   this->add_button_listener("Btn_addCoin", [this] { On_Btn_addCoin(); });
   this->add_button_listener("Btn_return", [this] { On_Btn_return(); });
-  this->add_button_listener("Btn_ball", [this] { On_Btn_ball(); });
-  this->add_button_listener("Btn_skyBox", [this] { On_Btn_skyBox(); });
   this->add_button_listener("Btn_last", [this] { On_Btn_last(); });
   this->add_button_listener("Btn_next", [this] { On_Btn_next(); });
   this->add_button_listener("Btn_select", [this] { On_Btn_select(); });
   this->add_button_listener("Btn_coinGet", [this] { On_Btn_coinGet(); });
   this->add_button_listener("Btn_videoGet", [this] { On_Btn_videoGet(); });
+  BindTabs();
   Subscribe(true);
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::BindTabs() {
+  Root_isGet = &this->View("Root_isGet")->transform();
+  Btn_ball = this->template ViewComponent<rb::Button>("Btn_ball");
+  Btn_skyBox = this->template ViewComponent<rb::Button>("Btn_skyBox");
+  this->add_button_listener("Btn_ball", [this] { On_Btn_ball(); });
+  this->add_button_listener("Btn_skyBox", [this] { On_Btn_skyBox(); });
 }
 
 template <class M>
@@ -77,14 +80,13 @@ void UI_Shop_CtrlT<M>::Subscribe(bool on) {
 }
 
 template <class M>
-void UI_Shop_CtrlT<M>::Start() {
+void UI_Shop_CtrlT<M>::OnOpen() {
   Debugger::Log("UI_Shop_Ctrl_start");
   // The main screen's shop badge goes off.
   M::CommonState::Instance().isNewProperty = false;
-  ballConfig = LoadBallTable<M>();
+  ReadBalls();
   skyConfig = M::Config::template GetConfigDatas<typename M::SkyRow>();
   const auto& saves = M::SaveManager::Instance();
-  ballLockList = ReadLockFlags(saves.ballLockArr(), ballConfig.size());
   skyLockList = ReadLockFlags(saves.skyBoxLockArr(), skyConfig.size());
   Debugger::Log("ballLockList:" + WriteLockFlags(ballLockList));
   Debugger::Log("skyLockList:" + WriteLockFlags(skyLockList));
@@ -92,12 +94,22 @@ void UI_Shop_CtrlT<M>::Start() {
   ballIndex = ShownFromSaved(saves.ballIndex(), ballConfig.size(), "ballIndex");
   skyBoxIndex = ShownFromSaved(saves.skyboxIndex(), skyConfig.size(), "skyboxIndex");
   On_Btn_ball();
-  if (MyGamemanager::isOpenAd) {
-    if (NxUtils::getConfigBooleanValue("isInterstitial_Shop", false)) {
-      NxAdManager::showIntersititialAd(kInterstitialLocation);
-    }
-    ShowBanner();
+  ShowAdverts();
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::ReadBalls() {
+  ballConfig = LoadBallTable<M>();
+  ballLockList = ReadLockFlags(M::SaveManager::Instance().ballLockArr(), ballConfig.size());
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::ShowAdverts() {
+  if (!MyGamemanager::isOpenAd) return;
+  if (NxUtils::getConfigBooleanValue("isInterstitial_Shop", false)) {
+    NxAdManager::showIntersititialAd(MetaScreenTraits<M>::kShopInterstitial);
   }
+  ShowBanner();
 }
 
 template <class M>
@@ -179,8 +191,7 @@ void UI_Shop_CtrlT<M>::ShowRowMessage(int row) {
     widget->SetActive(false);
   }
   const bool owned = TabLocks().at(row);
-  this->View("Root_isGet/NoGetTips")->SetActive(!owned);
-  this->View("Root_isGet/YesGetTips")->SetActive(owned);
+  ShowOwnership(owned);
   if (owned) {
     Btn_select->gameObject()->SetActive(true);
     const bool inUse = row == SavedRow();
@@ -211,6 +222,12 @@ void UI_Shop_CtrlT<M>::ShowRowMessage(int row) {
 }
 
 template <class M>
+void UI_Shop_CtrlT<M>::ShowOwnership(bool owned) {
+  this->View("Root_isGet/NoGetTips")->SetActive(!owned);
+  this->View("Root_isGet/YesGetTips")->SetActive(owned);
+}
+
+template <class M>
 void UI_Shop_CtrlT<M>::updateBanner(const std::string&, const std::any&) {
   if (MyGamemanager::isOpenAd) ShowBanner();
 }
@@ -231,7 +248,9 @@ void UI_Shop_CtrlT<M>::On_Btn_skyBox() {
   isBall = false;
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
   ShowRowMessage(skyBoxIndex);
-  EventMgr::Instance()->Emit(M::EventNames::updateSkyBox, std::any(std::string(M::EventNames::value_OpenSky)));
+  if constexpr (kPreviewsSkies) {
+    EventMgr::Instance()->Emit(M::EventNames::updateSkyBox, std::any(std::string(M::EventNames::value_OpenSky)));
+  }
   ShowTabSprites();
 }
 
@@ -309,11 +328,17 @@ void UI_Shop_CtrlT<M>::On_Btn_return() {
   const auto& saves = M::SaveManager::Instance();
   if (saves.ballIndex() != ballIndex) events->Emit(E::updateBall, std::any(saves.ballIndex()));
   events->Emit(E::updateBall, std::any(std::string(E::value_CloseBall)));
-  if (saves.skyboxIndex() != skyBoxIndex) events->Emit(E::updateSkyBox, std::any(saves.skyboxIndex()));
-  events->Emit(E::updateSkyBox, std::any(std::string(E::value_CloseSky)));
-  auto* screens = M::ScreenManager::Instance();
-  screens->RemoveUIView(this->gameObject()->name());
-  screens->ShowUIView("UI_Main");
+  if constexpr (kPreviewsSkies) {
+    if (saves.skyboxIndex() != skyBoxIndex) events->Emit(E::updateSkyBox, std::any(saves.skyboxIndex()));
+    events->Emit(E::updateSkyBox, std::any(std::string(E::value_CloseSky)));
+  }
+  ReturnToMain();
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::ReturnToMain() {
+  CloseScreen(*this);
+  M::ScreenManager::Instance()->ShowUIView("UI_Main");
 }
 
 template <class M>
@@ -322,6 +347,31 @@ void UI_Shop_CtrlT<M>::On_Btn_addCoin() {
   M::ScreenManager::Instance()->ShowUIView("UI_AddCoin");
 }
 
+void UI_Shop_Ctrl_Tessel::ResetText() {
+  SetLabelImages<TesselMode>(*this, {{"Btn_videoGet/Video", "Shop/Btn_videoGet/Video"}});
+}
+
+void UI_Shop_Ctrl_Tessel::OnOpen() {
+  // Balls only, and the level's ball preview needs no start here.
+  Common_Tessel::Instance().isNewProperty = false;
+  ReadBalls();
+  ShowCoins();
+  isBall = true;
+  ballIndex = ShownFromSaved(GameLocalMgr_Tessel::Instance().ballIndex(), ballConfig.size(), "ballIndex");
+  ShowRowMessage(ballIndex);
+  ShowAdverts();
+}
+
+void UI_Shop_Ctrl_Tessel::ReturnToMain() {
+  // The main screen then skips its level fade.
+  if (rb::Transform* main = transform().parent() ? transform().parent()->Find("UI_Main") : nullptr) {
+    if (auto* screen = main->gameObject()->GetComponent<UI_Main_Ctrl_Tessel>()) screen->isComeFromShop = true;
+  }
+  UI_Shop_CtrlT::ReturnToMain();
+}
+
 template class UI_Shop_CtrlT<DidUdivMode>;
+template class UI_Shop_CtrlT<TesselMode>;
 
 RB_REGISTER_COMPONENT(UI_Shop_Ctrl);
+RB_REGISTER_COMPONENT(UI_Shop_Ctrl_Tessel);
