@@ -173,7 +173,7 @@ TEST_F(Levelgen, EachModesRecipesUseOnlyItsOwnPieces) {
   chain.replace(chain.find("\"Tessel\""), 8, "\"Teseel\"");
   Write("chain.json", chain);
   EXPECT_EQ(Run(root_ / "recipes", root_ / "out"), 1);
-  EXPECT_NE(errors_.find("chain.json: mode: unknown mode \"Teseel\" (expected DidUdiv or Tessel)"), std::string::npos)
+  EXPECT_NE(errors_.find("chain.json: mode: unknown mode \"Teseel\" (expected DidUdiv, Tessel or VozedOvud)"), std::string::npos)
       << errors_;
 }
 
