@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
+# The layers first: a folder including one it does not declare fails fast.
+./scripts/check-layers.pl src
 ./scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600
 ./scripts/end-to-end.sh build/bin/rollingball

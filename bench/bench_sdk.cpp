@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/app/app.h"
 #include "platform/app/modules.h"
 #include "platform/core/paths.h"

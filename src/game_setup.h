@@ -4,7 +4,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
+
 #include "platform/app/app.h"
 
 void AddGameOptions(CLI::App& cli);
-void InstallGame(rb::AppOptions& options);
+// The exit status when the game's own work ends the process before the frame loop
+// (the level check); nothing when the app should run.
+std::optional<int> InstallGame(rb::AppOptions& options);

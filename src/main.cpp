@@ -1,10 +1,9 @@
 // rollingball: the command line, then the app's frame loop.
 #include <CLI/CLI.hpp>
 
-#include <fstream>
 #include <iostream>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "game_setup.h"
 #include "platform/app/app.h"
 #include "platform/core/log.h"
@@ -13,16 +12,6 @@
 #include "platform/render/render.h"
 
 namespace {
-
-bool ScriptTakesScreenshots(const std::string& file) {
-  if (file.empty()) return false;
-  std::ifstream in(file);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.find("\"screenshot\"") != std::string::npos) return true;
-  }
-  return false;
-}
 
 const char* LauncherScene(CurGame product) {
   return product == CurGame::Fennling ? "SceneMain_Fenn" : "SceneMain_Dasher";
@@ -105,9 +94,9 @@ int main(int argc, char** argv) {
   if (options.firstScene.empty()) options.firstScene = LauncherScene(MyGamemanager::curGame);
   // A headless run only needs a GL context (hundreds of milliseconds to make on a
   // software rasteriser) when it is asked for pictures.
-  if (!options.headless || !options.screenshotFile.empty() || ScriptTakesScreenshots(options.scriptFile)) {
+  if (!options.headless || !options.screenshotFile.empty() || rb::ScriptRunner::TakesScreenshots(options.scriptFile)) {
     rb::App::makeDisplay = rb::render::MakeDisplay;
   }
-  InstallGame(options);
+  if (const auto status = InstallGame(options)) return *status;
   return rb::App::Run(options);
 }

@@ -219,8 +219,10 @@ TEST_F(ContentReferences, NamesTheCodeLoadsExist) {
                                                  "UI_GameWin", "UI_GameLose", "UI_OpenBox", "UI_BigBox",   "UI_Shop",
                                                  "UI_SkinTrial", "UI_Turntable", "UI_Set",  "UI_AddCoin", "UI_CoinTween"};
   const std::vector<std::string> loading_screens{"UI_Loading", "UI_Tips"};
-  const std::vector<std::string> tessel_screens{"UI_Loading", "UI_Tips",    "UI_Game",
-                                                "UI_Pause",   "UI_GameWin", "UI_GameLose"};
+  const std::vector<std::string> tessel_screens{"UI_Loading", "UI_Tips",      "UI_Game",      "UI_Pause",
+                                                "UI_GameWin", "UI_GameLose",  "UI_Main",      "UI_Shop",
+                                                "UI_SkinTrial", "UI_OpenBox", "UI_Turntable", "UI_CoinTween",
+                                                "UI_AddCoin", "UI_Set"};
   const std::pair<const ModeContent*, const std::vector<std::string>*> screens[] = {
       {&Modes()[0], &didudiv_screens}, {&Modes()[1], &loading_screens}, {&Modes()[2], &tessel_screens}};
   for (const auto& [mode, names] : screens)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "platform/ui/rect_transform.h"
 #include "screen_flow.h"
-#include "screens/coins/coin_count_up.h"
+#include "services/screen_kit/coin_count_up.h"
 #include "screens/coins/ui_add_coin_ctrl.h"
-#include "screens/coins/ui_coin_tween_ctrl.h"
+#include "services/screen_kit/ui_coin_tween_ctrl.h"
 #include "screens/main/ui_main_ctrl.h"
 
 namespace screen_flow {

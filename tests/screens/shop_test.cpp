@@ -14,7 +14,7 @@
 #include "screens/shop/shop_browsing.h"
 #include "screens/shop/ui_shop_ctrl.h"
 #include "services/event/event_handler.h"
-#include "settings/tips/ui_tips_ctrl.h"
+#include "services/screen_kit/ui_tips_ctrl.h"
 
 namespace screen_flow {
 namespace {
@@ -86,6 +86,35 @@ TEST_F(ShopTest, OpeningShowsTheBallTabWithTheBallInUseAndClearsTheBadge) {
   EXPECT_EQ(SpriteAt("Btn_select/Image"), Label("Shop/Btn_selectOn/Image"));
   EXPECT_TRUE(Shown("Root_isGet/YesGetTips"));
   EXPECT_FALSE(Shown("Root_isGet/NoGetTips"));
+}
+
+TEST_F(ShopTest, ASavedRowPastItsTableShowsRowZeroWithAWarningAndKeepsTheRecord) {
+  saves().setBallIndex(kBallRows + 5);
+  saves().setSkyboxIndex(-2);
+  saves().SaveToLocal();
+  auto* shop = OpenShop();
+  EXPECT_EQ(shop->ballIndex, 0);
+  EXPECT_EQ(shop->skyBoxIndex, 0);
+  EXPECT_TRUE(Shown("Btn_select"));
+  Tap("UI_Shop/Btn_skyBox");
+  EXPECT_TRUE(Shown("Btn_select"));
+  EXPECT_TRUE(Logged("UI_Shop: the saved ballIndex 19 is no row of its 14-row table; showing row 0"));
+  EXPECT_TRUE(Logged("UI_Shop: the saved skyboxIndex -2 is no row of its 7-row table; showing row 0"));
+  const SaveData stored = SaveData::BeJson(rb::prefs::GetString("_SaveKey"));
+  EXPECT_EQ(stored.ballIndex, kBallRows + 5);
+  EXPECT_EQ(stored.skyboxIndex, -2);
+}
+
+TEST_F(ShopTest, TheCoinCountFollowsAGrantOpenedFromTheShop) {
+  OpenShop();
+  Tap("UI_Shop/Btn_addCoin");
+  Frame();
+  Tap("UI_AddCoin/Bg/Btn_videoGet");
+  Run(2.5f);  // the flight lands, the coins are credited
+  Tap("UI_AddCoin/Bg/Btn_close");
+  Frame();
+  EXPECT_EQ(TextAt("UI_Shop/Root_Coin/CoinNum"), std::to_string(saves().Coin()));
+  EXPECT_EQ(saves().Coin(), 500);
 }
 
 TEST_F(ShopTest, BrowsingWrapsAroundAndPreviewsEachRowInBothTabs) {

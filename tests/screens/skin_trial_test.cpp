@@ -14,7 +14,7 @@
 #include "screens/skin_trial/trial_ball_draw.h"
 #include "screens/skin_trial/ui_skin_trial_ctrl.h"
 #include "services/config/config_records.h"
-#include "settings/tips/ui_tips_ctrl.h"
+#include "services/screen_kit/ui_tips_ctrl.h"
 
 namespace screen_flow {
 namespace {

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/android/publisher_stand_in.h"
 #include "platform/app/app.h"
 #include "platform/core/clock.h"

@@ -3,7 +3,7 @@
 #include "platform/app/app.h"
 #include "platform/core/log.h"
 #include "settings/debug/debug_mgr.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 namespace {
 

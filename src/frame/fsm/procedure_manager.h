@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/fsm/iprocedure_manager.h"
-#include "frame/singleton.h"
+#include "base/singleton.h"
 
 class ProcedureManager final : public BaseManager<ProcedureManager>, public IProcedureManager {
  public:

@@ -11,7 +11,7 @@
 #include "frame/launch/procedure_meun.h"
 #include "frame/launch/procedure_pre_load.h"
 #include "frame/launch/procedure_pre_load_tessel.h"
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/scene/registry.h"

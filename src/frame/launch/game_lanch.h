@@ -7,7 +7,7 @@
 #pragma once
 
 #include "frame/launch/add_manager.h"
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "services/mode/mode_traits.h"
 
 template <class M, class Self>

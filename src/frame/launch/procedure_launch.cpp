@@ -6,6 +6,8 @@
 #include "frame/launch/procedure_pre_load.h"
 #include "frame/launch/procedure_pre_load_tessel.h"
 #include "platform/app/app.h"
+#include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/config/config_records.h"
 #include "services/localization/language_type.h"
 #include "services/localization/localization_mgr.h"
@@ -33,6 +35,7 @@ void Procedure_LaunchT<M>::setLocaData() {
   const auto ballRows = Config::template GetConfigDatas<typename M::BallRow>().size();
   const auto skyRows = Config::template GetConfigDatas<typename M::SkyRow>().size();
   auto& save = M::SaveManager::Instance();
+  save.FitToContent({ballRows, skyRows, M::CommonState::Instance().maxLevelNum});
   auto& record = save.saveData();
   if (FillMissingLockStrings(record.ballLockArr, ballRows, record.skyBoxLockArr, skyRows)) save.SaveToLocal();
 }

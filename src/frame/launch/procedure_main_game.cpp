@@ -1,6 +1,6 @@
 #include "frame/launch/procedure_main_game.h"
 
-#include "services/screens/close_screens.h"
+#include "services/screens/screen_close.h"
 
 template <class M>
 void Procedure_MainGameT<M>::OnEnter(IFsm<IProcedureManager>* procedureOwner) {

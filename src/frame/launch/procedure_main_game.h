@@ -1,4 +1,6 @@
-// The main-game procedure of a mode: a level is being played under the HUD.
+// The main-game procedure of a mode: a level is being played under the HUD. It closes
+// every screen (Tessel hides them; the main screen is shown again later) and opens
+// the HUD.
 #pragma once
 
 #include "frame/fsm/procedure_base.h"

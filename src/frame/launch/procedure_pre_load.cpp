@@ -1,13 +1,14 @@
 #include "frame/launch/procedure_pre_load.h"
 
+#include <string>
+
 #include "frame/fsm/iprocedure_manager.h"
 #include "frame/launch/procedure_meun.h"
-#include "gameplay/level_root/game_root_ctrl.h"
 #include "services/resources/ab_page_mgr.h"
 #include "services/resources/res_mgr.h"
+#include "services/screen_kit/ui_loading_ctrl.h"
 #include "services/screens/ui_mgr.h"
-#include "settings/debug/debugger.h"
-#include "settings/tips/ui_loading_ctrl.h"
+#include "base/debugger.h"
 
 template <class M>
 void Procedure_PreLoadT<M>::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
@@ -41,7 +42,12 @@ void CreateGameRoot() {
     Debugger::LogError("Procedure_PreLoad: no level root: the built-in resource \"" + resource + "\" is missing");
     return;
   }
-  rb::Instantiate(original)->AddComponent<typename M::LevelRoot>();
+  // By its registered name ("GameRootCtrl" + the mode's class suffix): the frame sits
+  // below gameplay and does not include it.
+  const std::string rootClass = "GameRootCtrl" + std::string(M::kClassSuffix);
+  if (!rb::Instantiate(original)->AddComponent(rootClass)) {
+    Debugger::LogError("Procedure_PreLoad: no level root: no component is registered as \"" + rootClass + "\"");
+  }
 }
 
 template class Procedure_PreLoadT<DidUdivMode>;

@@ -9,8 +9,8 @@
 #include "platform/core/time.h"
 #include "services/resources/ab_page_mgr.h"
 #include "services/screens/ui_mgr.h"
-#include "settings/debug/debugger.h"
-#include "settings/tips/ui_loading_ctrl.h"
+#include "base/debugger.h"
+#include "services/screen_kit/ui_loading_ctrl.h"
 
 void Procedure_PreLoad_Tessel::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
   ProcedureBase::OnEnter(procedureOwner);

@@ -6,7 +6,7 @@
 #include "platform/scene/scene.h"
 #include "services/common/common_tessel.h"
 #include "services/mode/mode_traits.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 static_assert(static_cast<CurGameMode>(DidUdivMode::kMode) == CurGameMode::DidUdiv &&
               static_cast<CurGameMode>(VozedOvudMode::kMode) == CurGameMode::VozedOvud &&

@@ -4,7 +4,7 @@
 // yet is not entered. Scene and gravity are the mode's traits.
 #pragma once
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/core/math.h"
 
 struct ModeEntry {

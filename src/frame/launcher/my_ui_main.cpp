@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "frame/launcher/mode_entry.h"
 #include "platform/app/app.h"
 #include "platform/scene/game_object.h"
@@ -20,7 +20,7 @@
 #include "sdk/core/plat_utils.h"
 #include "services/localization/localization_mgr.h"
 #include "services/save/game_local_mgr.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 #include "settings/setting_store/setting_mgr.h"
 
 RB_REGISTER_COMPONENT(My_UI_Main);

@@ -1,6 +1,6 @@
 #include "frame/launcher/test_scene.h"
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene.h"
 #include "sdk/ad/nx_ad_parame.h"

@@ -2,23 +2,19 @@
 
 #include <vector>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "gameplay/autopilot/autopilot_guide.h"
 #include "gameplay/level_root/level_run.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
-#include "platform/ui/event_system.h"
 
 namespace {
 
-// How far the pointer may travel from where it went down, as a fraction of the
-// screen's smaller side, before the pilot lifts it.
-constexpr float kReach = 0.35f;
-
-// Pixels of pointer movement for one unit of a drag axis: the axes are the movement
-// scaled to a 1080-pixel-wide screen, times 0.1.
-float PixelsPerAxisUnit(rb::Vec2 screen) { return 10.0f * screen.x / 1080.0f; }
+// How far the hand may drag from where it went down, in drag units (the axes are
+// pointer pixels scaled to a 1080-pixel-wide screen, times 0.1), before it lifts:
+// 0.35 of a portrait screen's width, as a player's thumb would.
+constexpr float kReach = 37.8f;
 
 }  // namespace
 
@@ -59,65 +55,39 @@ void Autopilot::FollowLevel(rb::GameObject* level) {
   follower_.Follow(GuidePath(std::move(points), guide->speeds));
 }
 
-rb::Vec2 Autopilot::Anchor() const {
-  const rb::Vec2 screen = rb::Input::screenSize();
-  for (rb::Vec2 at : {rb::Vec2(0.5f, 0.45f), rb::Vec2(0.5f, 0.6f), rb::Vec2(0.5f, 0.3f), rb::Vec2(0.3f, 0.45f),
-                      rb::Vec2(0.7f, 0.45f)}) {
-    const rb::Vec2 point = at * screen;
-    if (rb::EventSystem::RaycastAll(point).empty()) return point;
-  }
-  return screen * 0.5f;
-}
-
-void Autopilot::Lift(rb::InputFrame& frame) {
-  if (hand_ == Hand::Lifted) return;
-  frame.mouseHeld[0] = false;
-  frame.mousePosition = pointer_;
-  hand_ = Hand::Lifted;
-}
-
 void Autopilot::Steer(rb::InputFrame& frame) {
   if (!enabled_) return;
   LevelRun* run = FindRun();
   rb::Rigidbody* ball = run ? run->runBall() : nullptr;
   rb::Transform* cameraRoot = run ? run->runCameraRoot() : nullptr;
   if (!run || !run->runLive() || !ball || !cameraRoot) {
-    Lift(frame);
+    hand_ = Hand::Lifted;
     return;
   }
   FollowLevel(run->runLevel());
   if (!follower_.following()) {
-    Lift(frame);
+    hand_ = Hand::Lifted;
     return;
   }
   const PilotDrag drag = follower_.Next({ball->position(), ball->velocity(), run->runBallGrounded(), cameraRoot->rotation()});
-  const rb::Vec2 screen = rb::Input::screenSize();
   switch (hand_) {
     case Hand::Lifted:
-      // The pointer goes to its place while up, so that going down moves nothing.
-      anchor_ = Anchor();
-      pointer_ = anchor_;
-      frame.mouseHeld[0] = false;
-      hand_ = Hand::Down;
+      hand_ = Hand::Down;  // it goes down next frame
       break;
     case Hand::Down:
-      frame.mouseHeld[0] = true;
+      frame.pilot.held = true;  // down, not moving yet
+      travelled_ = rb::Vec2(0);
       hand_ = Hand::Dragging;
       break;
     case Hand::Dragging: {
-      const rb::Vec2 next = pointer_ + rb::Vec2(drag.x, drag.y) * PixelsPerAxisUnit(screen);
-      const rb::Vec2 reach(kReach * std::min(screen.x, screen.y));
-      if (glm::any(glm::greaterThan(glm::abs(next - anchor_), reach))) {
-        // Out of reach: up here, down again at the anchor next frame.
-        frame.mouseHeld[0] = false;
-        pointer_ = anchor_ = Anchor();
-        hand_ = Hand::Down;
+      const rb::Vec2 step(drag.x, drag.y);
+      if (glm::any(glm::greaterThan(glm::abs(travelled_ + step), rb::Vec2(kReach)))) {
+        hand_ = Hand::Down;  // up this frame, down again where it started next frame
         break;
       }
-      pointer_ = next;
-      frame.mouseHeld[0] = true;
+      travelled_ += step;
+      frame.pilot = {step, true, step != rb::Vec2(0)};
       break;
     }
   }
-  frame.mousePosition = pointer_;
 }

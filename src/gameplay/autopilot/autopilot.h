@@ -1,9 +1,8 @@
-// The autopilot: while a run is live it plays the ball the way a player does, by
-// dragging. Before each frame it writes the frame's pointer input (mouse button 0 held
-// and a moving pointer, so the "Mouse X" / "Mouse Y" axes carry its steering); like a
-// player it lifts and puts the pointer down again before it leaves the screen, and it
-// presses only where no widget is. It follows the current level's guide route
-// (AutopilotGuide). Outside runs it leaves the input alone.
+// The autopilot: while a run is live it plays the ball the way a player drags. Before
+// each frame it writes the frame's steering as a hand would: down (held, not moving
+// yet), then dragging; like a player it lifts and puts the hand down again before the
+// drag would leave the screen. It follows the current level's guide route
+// (AutopilotGuide). Outside runs it writes nothing.
 #pragma once
 
 #include "gameplay/autopilot/guide_follower.h"
@@ -24,18 +23,16 @@ class Autopilot {
   void setEnabled(bool on);
   bool enabled() const { return enabled_; }
 
-  // Before a frame runs (App::inputFilter): the pointer input of the frame.
+  // Before a frame runs (App::inputFilter): the frame's steering (`pilot`).
   void Steer(rb::InputFrame& frame);
 
-  // Tests: forget the run, the route and the pointer.
+  // Tests: forget the run, the route and the hand.
   void Reset();
 
  private:
   enum class Hand { Lifted, Down, Dragging };
   LevelRun* FindRun();
   void FollowLevel(rb::GameObject* level);
-  void Lift(rb::InputFrame& frame);
-  rb::Vec2 Anchor() const;
 
   bool enabled_ = false;
   rb::Ref<rb::Component> runComponent_;
@@ -43,6 +40,5 @@ class Autopilot {
   rb::Ref<rb::GameObject> level_;
   GuideFollower follower_;
   Hand hand_ = Hand::Lifted;
-  rb::Vec2 anchor_{0};
-  rb::Vec2 pointer_{0};
+  rb::Vec2 travelled_{0};  // drag units since the hand went down
 };

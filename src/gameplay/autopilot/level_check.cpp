@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "gameplay/autopilot/autopilot.h"
 #include "gameplay/level_root/game_root_ctrl.h"
 #include "gameplay/level_root/mode_services.h"
@@ -99,6 +99,7 @@ void LevelCheckOf<M>::Frame() {
   rb::InputFrame input;
   Autopilot::Get().Steer(input);
   rb::Input::SetScreenSize(kScreen);
+  rb::Input::SetFrameTime(options_.frameTime);
   rb::Input::Publish(input);
   rb::World::Get().RunFrame(options_.frameTime);
   if (afterFrame) afterFrame();

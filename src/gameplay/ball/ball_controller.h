@@ -23,7 +23,7 @@
 #include "platform/scene/routine.h"
 #include "services/common/common_tessel.h"
 #include "services/mode/mode_traits.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 namespace rb {
 class GameObject;

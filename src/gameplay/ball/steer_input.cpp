@@ -3,10 +3,10 @@
 #include "platform/input/input.h"
 
 SteerInput ReadSteerInput(bool mouseWay) {
+  const rb::Steering& steer = rb::Input::intent().steer;
   SteerInput in;
-  in.x = rb::Input::GetAxis("Mouse X");
-  in.y = rb::Input::GetAxis("Mouse Y");
-  in.active = mouseWay ? rb::Input::GetMouseButton(0)
-                       : rb::Input::touchCount() > 0 && rb::Input::GetTouch(0).phase == rb::TouchPhase::Moved;
+  in.x = steer.drag.x;
+  in.y = steer.drag.y;
+  in.active = mouseWay ? steer.held : steer.moved;
   return in;
 }

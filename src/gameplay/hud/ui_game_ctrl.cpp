@@ -1,14 +1,19 @@
 #include "gameplay/hud/ui_game_ctrl.h"
 
+#include <cstdio>
 #include <utility>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
+#include "base/singleton.h"
 #include "gameplay/level_root/game_root_ctrl.h"
+#include "gameplay/level_root/level_run.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
-#include "screens/coins/label_images.h"
+#include "services/screen_kit/label_images.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/analytics/nx_game_analytics.h"
 #include "sdk/core/nx_constant.h"
@@ -17,15 +22,27 @@
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 namespace {
 
 // The custom (native template) adverts beside the run.
 constexpr int kCustomAdLocations[] = {3, 4};
+
+// Where a pause found the ball: testers and the end-to-end flows read it.
+void LogBallPosition() {
+  const LevelRun* run = frame_detail::FindInScenes<LevelRun>();
+  const rb::Rigidbody* ball = run ? run->runBall() : nullptr;
+  if (!ball) return;
+  const rb::Vec3 at = ball->position();
+  char line[96];
+  std::snprintf(line, sizeof line, "run paused, ball at (%.2f, %.2f, %.2f)", at.x, at.y, at.z);
+  Debugger::Log(std::string(line));
+}
 
 }  // namespace
 
@@ -36,7 +53,7 @@ void UI_Game_CtrlT<M>::ResetText() {
 
 template <class M>
 void UI_Game_CtrlT<M>::Awake() {
-  ShownScreenT<M>::Awake();
+  UI_ctrlT<M>::Awake();
   Btn_pause = this->template ViewComponent<rb::Button>("Btn_pause");
   SliderBar = this->template ViewComponent<rb::Image>("Slider_progress/SliderBar");
   Text_Level = this->template ViewComponent<rb::Text>("Root_CurLevel/Text_Level");
@@ -70,7 +87,7 @@ void UI_Game_CtrlT<M>::SetUpSkipButton() {
 }
 
 template <class M>
-void UI_Game_CtrlT<M>::OnOpened() {
+void UI_Game_CtrlT<M>::OnOpen() {
   // A kept HUD shows the level of this run, not the one it was first shown for.
   ShowLevelNumber();
   Subscribe(true);
@@ -91,7 +108,23 @@ void UI_Game_CtrlT<M>::OnOpened() {
 }
 
 template <class M>
-void UI_Game_CtrlT<M>::OnClosed() {
+void UI_Game_CtrlT<M>::Update() {
+  if (rb::Input::intent().pause && M::CommonState::Instance().isGame) On_Btn_pause();
+}
+
+template <class M>
+void UI_Game_CtrlT<M>::OnHide() {
+  Leave();
+}
+
+// A kept HUD was hidden before (a second removal of its listeners finds none).
+template <class M>
+void UI_Game_CtrlT<M>::OnDestroy() {
+  Leave();
+}
+
+template <class M>
+void UI_Game_CtrlT<M>::Leave() {
   if (EventMgr::HasInstance()) Subscribe(false);
   if (MyGamemanager::isOpenAd) {
     for (int location : kCustomAdLocations) NxAdManager::hideCustomAd(location);
@@ -129,7 +162,7 @@ void UI_Game_CtrlT<M>::updateGameProgress(const std::string&, const std::any& pa
 template <class M>
 void UI_Game_CtrlT<M>::gameWin(const std::string&, const std::any&) {
   M::SoundManager::Instance()->play_sound(M::SoundNames::gameWin, false);
-  CloseScreen<M>(this->gameObject()->name());
+  CloseScreen(*this);
 }
 
 template <class M>
@@ -139,9 +172,10 @@ void UI_Game_CtrlT<M>::On_Btn_pause() {
   sound->play_sound(M::SoundNames::uiClick, false);
   M::CommonState::Instance().isGame = false;
   rb::Time::setTimeScale(0);
+  LogBallPosition();
   auto* screens = M::ScreenManager::Instance();
   screens->ShowUIView("UI_Pause");
-  CloseScreen<M>(this->gameObject()->name());
+  CloseScreen(*this);
 }
 
 template class UI_Game_CtrlT<DidUdivMode>;

@@ -1,6 +1,7 @@
 // The in-game HUD ("UI_Game"): level number, progress bar, one icon per spare ball
 // and the pause button. Opening it starts the run: it sets `isGame` and time scale 1.
-// It leaves when the level is won or paused. It listens only while it is shown: a
+// It leaves when the level is won or paused; Escape, the pad's Start and the window
+// losing the focus pause as the button does. It listens only while it is shown: a
 // kept HUD (Tessel) that is hidden answers nothing.
 //
 // Events heard: "updateGameProgress" (float), "gameWin", "updateResetBall".
@@ -10,10 +11,10 @@
 #include <any>
 #include <string>
 
-#include "gameplay/hud/ball_icon.h"
+#include "services/screen_kit/ball_icon.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/screens/shown_screen.h"
+#include "services/screens/ui_ctrl.h"
 
 namespace rb {
 class Button;
@@ -21,7 +22,7 @@ class Transform;
 }  // namespace rb
 
 template <class M>
-class UI_Game_CtrlT : public ShownScreenT<M> {
+class UI_Game_CtrlT : public UI_ctrlT<M> {
  public:
   rb::Ref<rb::Button> Btn_pause;
   rb::Ref<rb::Image> SliderBar;
@@ -34,12 +35,16 @@ class UI_Game_CtrlT : public ShownScreenT<M> {
 
  protected:
   void Awake() override;
-  void OnOpened() override;
-  void OnClosed() override;
+  void OnOpen() override;
+  void OnHide() override;
+  void Update() override;
+  void OnDestroy() override;
 
  private:
   using Handler = void (UI_Game_CtrlT::*)(const std::string&, const std::any&);
   void Subscribe(bool on);
+  // What a showing set up goes: when hidden (Tessel) or destroyed (the other modes).
+  void Leave();
   void SetUpSkipButton();
   void ShowLevelNumber();
 

@@ -1,12 +1,12 @@
 #include "gameplay/hud/ui_pause_ctrl.h"
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "gameplay/level_root/game_root_ctrl.h"
 #include "platform/core/time.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
-#include "screens/coins/label_images.h"
-#include "screens/coins/oppo_panel_shift.h"
+#include "services/screen_kit/label_images.h"
+#include "services/screen_kit/oppo_panel_shift.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
 #include "sdk/core/nx_utils.h"
@@ -15,10 +15,11 @@
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 template <class M>
 void UI_Pause_CtrlT<M>::ResetText() {
@@ -29,7 +30,7 @@ void UI_Pause_CtrlT<M>::ResetText() {
 
 template <class M>
 void UI_Pause_CtrlT<M>::Awake() {
-  ShownScreenT<M>::Awake();
+  UI_ctrlT<M>::Awake();
   Icon = this->template ViewComponent<rb::Image>("Bg/Icon");
   Btn_returnMain = this->template ViewComponent<rb::Button>("Bg/Btn_returnMain");
   Btn_continueGame = this->template ViewComponent<rb::Button>("Bg/Btn_continueGame");
@@ -38,7 +39,7 @@ void UI_Pause_CtrlT<M>::Awake() {
 }
 
 template <class M>
-void UI_Pause_CtrlT<M>::OnOpened() {
+void UI_Pause_CtrlT<M>::OnOpen() {
   Debugger::Log("UI_Pause_Ctrl_Start");
   ballConfig = LoadBallTable<M>();
   Icon->sprite = this->updateSprite(BallIconPath<M>(ballConfig, M::SaveManager::Instance().ballIndex()));
@@ -57,7 +58,7 @@ void UI_Pause_CtrlT<M>::On_Btn_continueGame() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
   auto* screens = M::ScreenManager::Instance();
   screens->ShowUIView("UI_Game");
-  CloseScreen<M>(this->gameObject()->name());
+  CloseScreen(*this);
 }
 
 template <class M>

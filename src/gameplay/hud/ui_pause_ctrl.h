@@ -5,16 +5,16 @@
 // Events sent: "gameRestarte" (not Tessel). Screens opened: "UI_Game", "UI_Main".
 #pragma once
 
-#include "gameplay/hud/ball_icon.h"
+#include "services/screen_kit/ball_icon.h"
 #include "platform/ui/image.h"
-#include "services/screens/shown_screen.h"
+#include "services/screens/ui_ctrl.h"
 
 namespace rb {
 class Button;
 }
 
 template <class M>
-class UI_Pause_CtrlT : public ShownScreenT<M> {
+class UI_Pause_CtrlT : public UI_ctrlT<M> {
  public:
   rb::Ref<rb::Image> Icon;
   BallTable<M> ballConfig;
@@ -25,7 +25,7 @@ class UI_Pause_CtrlT : public ShownScreenT<M> {
 
  protected:
   void Awake() override;
-  void OnOpened() override;
+  void OnOpen() override;
 
  private:
   void On_Btn_continueGame();

@@ -12,7 +12,7 @@
 #include "platform/core/time.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 struct ChainWin {
   static constexpr float kGlideSeconds = 1.5f;

@@ -21,7 +21,7 @@
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 using rb::Vec3;
 

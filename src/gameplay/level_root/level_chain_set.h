@@ -12,7 +12,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 struct LevelChain {
   struct Objects {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/core/random.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 template <class Record>
 void AdvanceLoopedLevel(Record& save, int maxLevelNum) {

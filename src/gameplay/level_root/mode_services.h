@@ -14,7 +14,7 @@
 #include "services/resources/res_mgr.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 template <class M>
 struct ModeServices {

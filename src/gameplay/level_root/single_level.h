@@ -11,7 +11,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 template <class Paths>
 struct SingleLevel {

@@ -9,7 +9,7 @@
 #include "gameplay/level_root/single_level.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 struct TesselLevelPaths {
   static constexpr const char* kStart = "PointRoot/Point_Start";

@@ -1,11 +1,11 @@
 #include "gameplay/results/ui_game_lose_ctrl.h"
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "gameplay/level_root/game_root_ctrl.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
-#include "screens/coins/label_images.h"
-#include "screens/coins/rewarded_video.h"
+#include "services/screen_kit/label_images.h"
+#include "services/screen_kit/rewarded_video.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/analytics/nx_game_analytics.h"
 #include "sdk/core/nx_constant.h"
@@ -14,10 +14,11 @@
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 template <class M>
 void UI_GameLose_CtrlT<M>::ResetText() {
@@ -29,7 +30,7 @@ void UI_GameLose_CtrlT<M>::ResetText() {
 
 template <class M>
 void UI_GameLose_CtrlT<M>::Awake() {
-  ShownScreenT<M>::Awake();
+  UI_ctrlT<M>::Awake();
   Btn_VideoGet = this->template ViewComponent<rb::Button>("Btn_VideoGet");
   Btn_Close = this->template ViewComponent<rb::Button>("Btn_Close");
   this->add_button_listener("Btn_VideoGet", [this] { On_Btn_VideoGet(); });
@@ -37,7 +38,7 @@ void UI_GameLose_CtrlT<M>::Awake() {
 }
 
 template <class M>
-void UI_GameLose_CtrlT<M>::OnOpened() {
+void UI_GameLose_CtrlT<M>::OnOpen() {
   Debugger::Log("UI_GameLose_Ctrl_Start");
   if (MyGamemanager::isOpenAd) {
     NxGameAnalytics::GameFail(M::SaveManager::Instance().OutLevel());
@@ -57,7 +58,7 @@ void UI_GameLose_CtrlT<M>::Revive() {
   auto& saves = M::SaveManager::Instance();
   saves.setBallNum(kReviveBalls);
   saves.SaveToLocal();
-  CloseScreen<M>(this->gameObject()->name());
+  CloseScreen(*this);
   EventMgr::Instance()->Emit(M::EventNames::ballDie);
 }
 

@@ -7,14 +7,14 @@
 // opened: "UI_Main".
 #pragma once
 
-#include "services/screens/shown_screen.h"
+#include "services/screens/ui_ctrl.h"
 
 namespace rb {
 class Button;
 }
 
 template <class M>
-class UI_GameLose_CtrlT : public ShownScreenT<M> {
+class UI_GameLose_CtrlT : public UI_ctrlT<M> {
  public:
   // Spare balls after a revive; the respawn spends one of them at once.
   static constexpr int kReviveBalls = 5;
@@ -26,7 +26,7 @@ class UI_GameLose_CtrlT : public ShownScreenT<M> {
 
  protected:
   void Awake() override;
-  void OnOpened() override;
+  void OnOpen() override;
 
  private:
   void On_Btn_VideoGet();

@@ -2,25 +2,27 @@
 
 #include <string>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "gameplay/results/coin_multiplier.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/button.h"
-#include "screens/coins/coin_count_up.h"
-#include "screens/coins/label_images.h"
-#include "screens/coins/rewarded_video.h"
-#include "screens/coins/ui_coin_tween_ctrl.h"
+#include "services/screen_kit/coin_count_up.h"
+#include "services/screen_kit/label_images.h"
+#include "services/screen_kit/rewarded_video.h"
+#include "services/screen_kit/ui_coin_tween_ctrl.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/analytics/nx_game_analytics.h"
 #include "sdk/core/nx_constant.h"
 #include "services/common/common.h"
 #include "services/common/common_tessel.h"
 #include "services/save/game_local_mgr.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
+#include "services/save/saturating.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ void UI_GameWin_CtrlT<M>::ResetText() {
 
 template <class M>
 void UI_GameWin_CtrlT<M>::Awake() {
-  ShownScreenT<M>::Awake();
+  UI_ctrlT<M>::Awake();
   CoinNum = this->template ViewComponent<rb::Text>("Root_Coin/CoinNum");
   Root_LevelTips = &this->View("Root_LevelTips")->transform();
   Text_getCoin = this->template ViewComponent<rb::Text>("Root_GetTips/Text_getCoin");
@@ -58,7 +60,7 @@ void UI_GameWin_CtrlT<M>::Awake() {
 }
 
 template <class M>
-void UI_GameWin_CtrlT<M>::OnOpened() {
+void UI_GameWin_CtrlT<M>::OnOpen() {
   // The last choice hid them (a kept screen comes back as it was left).
   Btn_VideoGet->gameObject()->SetActive(true);
   Btn_Close->gameObject()->SetActive(true);
@@ -79,20 +81,25 @@ void UI_GameWin_CtrlT<M>::OnOpened() {
 }
 
 template <class M>
-void UI_GameWin_CtrlT<M>::OnClosed() {
+void UI_GameWin_CtrlT<M>::OnHide() {
   if (MyGamemanager::isOpenAd) {
     for (int location : kCustomAdLocations) NxAdManager::hideCustomAd(location);
   }
 }
 
+// The modes that do not keep it destroy it where Tessel hides it: its adverts go too.
+template <class M>
+void UI_GameWin_CtrlT<M>::OnDestroy() {
+  OnHide();
+}
+
 template <class M>
 void UI_GameWin_CtrlT<M>::UpdateCells() {
   for (int cell = 0; cell < CoinMultiplierRow::kCells; ++cell) {
-    rb::GameObject* object = Root_CoinMultiple->GetChild(cell)->gameObject();
     const rb::Color color = cell == arrowsIndex ? kCellOn : kCellOff;
-    if (auto* image = object->template GetComponent<rb::Image>()) image->color = color;
-    if (auto* text = object->transform().GetChild(0)->gameObject()->template GetComponent<rb::Text>()) {
-      text->color = color;
+    if (auto* image = this->ChildView("Root_CoinMultiple", cell)->template GetComponent<rb::Image>()) image->color = color;
+    if (auto* text = this->ChildView("Root_CoinMultiple", cell)->transform().GetChild(0)) {
+      if (auto* label = text->gameObject()->template GetComponent<rb::Text>()) label->color = color;
     }
   }
   arrowsMultiple = CoinMultiplierRow::kMultiples[arrowsIndex];
@@ -119,8 +126,8 @@ void UI_GameWin_CtrlT<M>::FillScreen() {
   CoinNum->text = std::to_string(saves.Coin());
   // Display numbers: they count on past the last authored level.
   for (int badge = 0; badge < kLevelBadges; ++badge) {
-    rb::Transform* num = Root_LevelTips->GetChild(badge)->Find("num");
-    num->gameObject()->template GetComponent<rb::Text>()->text = std::to_string(saves.OutLevel() + badge);
+    this->template ChildViewComponent<rb::Text>("Root_LevelTips", badge, "num")->text =
+        std::to_string(SaturatingAdd(saves.OutLevel(), badge));
   }
   Text_getCoin->text = std::to_string(getCoinNum);
 }
@@ -141,7 +148,7 @@ void UI_GameWin_CtrlT<M>::On_Btn_Close() {
   rb::tween::KillAll();
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
   auto& saves = M::SaveManager::Instance();
-  saves.setOutLevel(saves.OutLevel() + 1);
+  saves.setOutLevel(SaturatingAdd(saves.OutLevel(), 1));
   saves.SaveToLocal();
   Btn_VideoGet->gameObject()->SetActive(false);
   Btn_Close->gameObject()->SetActive(false);
@@ -156,7 +163,7 @@ void UI_GameWin_CtrlT<M>::FinishFlight() {
   M::CommonState::Instance().skinTrialNum += 1;
   rb::tween::KillAll();
   auto& saves = M::SaveManager::Instance();
-  saves.setCoin(saves.Coin() + getCoinNum);
+  saves.setCoin(SaturatingAdd(saves.Coin(), getCoinNum));
   CoinNum->text = std::to_string(saves.Coin());
   saves.SaveToLocal();
   CloseAllScreens<M>();

@@ -7,10 +7,10 @@
 // Screens opened: "UI_CoinTween", "UI_Main".
 #pragma once
 
-#include "gameplay/hud/ball_icon.h"
+#include "services/screen_kit/ball_icon.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/screens/shown_screen.h"
+#include "services/screens/ui_ctrl.h"
 
 namespace rb {
 class Button;
@@ -18,7 +18,7 @@ class Transform;
 }  // namespace rb
 
 template <class M>
-class UI_GameWin_CtrlT : public ShownScreenT<M> {
+class UI_GameWin_CtrlT : public UI_ctrlT<M> {
  public:
   static constexpr int kLevelCoins = 50;
 
@@ -45,8 +45,9 @@ class UI_GameWin_CtrlT : public ShownScreenT<M> {
 
  protected:
   void Awake() override;
-  void OnOpened() override;
-  void OnClosed() override;
+  void OnOpen() override;
+  void OnHide() override;
+  void OnDestroy() override;
 
  private:
   void UpdateCells();

@@ -6,9 +6,11 @@
 #include "platform/scene/registry.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
+#include "services/save/saturating.h"
 
 RB_REGISTER_COMPONENT(Coin);
 RB_REGISTER_COMPONENT(Coin_Tessel);
+RB_REGISTER_COMPONENT(Prop_Coin_Water);
 
 template <class... Modes>
 void CoinOf<Modes...>::Awake() {
@@ -36,8 +38,9 @@ void CoinOf<Modes...>::Reward() {
   P::PlaySound(M::SoundNames::eatCoin);
   P::ShowTip(PickupTip::getCoin);
   EventMgr::Instance()->Emit(M::EventNames::playGetCoinParticle, transform().position() + rb::math::kUp);
-  P::Record().Coin += kValue;
+  P::Record().Coin = SaturatingAdd(P::Record().Coin, kValue);
 }
 
 template class CoinOf<DidUdivMode, VozedOvudMode>;
 template class CoinOf<TesselMode>;
+template class CoinOf<VozedOvudMode>;

@@ -6,6 +6,7 @@
 #include "platform/core/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/registry.h"
+#include "services/save/saturating.h"
 
 RB_REGISTER_COMPONENT(Key);
 RB_REGISTER_COMPONENT(Key_Tessel);
@@ -28,7 +29,7 @@ void KeyOf<M>::OnTriggerEnter(const rb::Collision& other) {
   using P = PickupServices<M>;
   P::PlaySound(M::SoundNames::eatKey);
   auto& record = P::Record();
-  record.Key += 1;
+  record.Key = SaturatingAdd(record.Key, 1);
   P::ShowTip(PickupTip::getKey);
   record.Key = std::min(record.Key, kMaxKeys);
   P::Save();

@@ -2,11 +2,11 @@
 // the floating tip and change the save record.
 #pragma once
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "gameplay/level_root/mode_services.h"
 #include "services/mode/mode_traits.h"
 #include "services/save/game_local_mgr.h"
-#include "settings/tips/ui_tips_ctrl.h"
+#include "services/screen_kit/ui_tips_ctrl.h"
 
 // The tips sub-view's kinds that pickups show.
 enum class PickupTip { getKey = 0, getCoin = 1, getHp = 2 };

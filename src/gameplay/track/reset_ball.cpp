@@ -9,6 +9,7 @@
 #include "platform/scene/registry.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
+#include "services/save/saturating.h"
 
 RB_REGISTER_COMPONENT(ResetBall);
 RB_REGISTER_COMPONENT(ResetBall_Tessel);
@@ -35,7 +36,7 @@ void ResetBallOf<M, Root>::OnTriggerEnter(const rb::Collision& other) {
                                 anchor ? anchor->localEulerAngles() : transform().localEulerAngles());
   }
   auto& record = P::Record();
-  record.BallNum += 1;
+  record.BallNum = SaturatingAdd(record.BallNum, 1);
   P::ShowTip(PickupTip::getHp);
   record.BallNum = std::min(record.BallNum, kMaxSpareBalls);
   P::Save();

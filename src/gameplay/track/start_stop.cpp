@@ -3,7 +3,7 @@
 #include "gameplay/track/player_contact.h"
 #include "platform/core/log.h"
 #include "platform/scene/registry.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 RB_REGISTER_COMPONENT(StartStop);
 RB_REGISTER_COMPONENT(StartStop_Tessel);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/app/frame_pacer.h"
@@ -97,6 +98,7 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
   FramePacer pacer;
   auto last = std::chrono::steady_clock::now();
   long long frames = 0;
+  bool focusLostWhileMinimized = false;
   while (true) {
     auto frameStart = std::chrono::steady_clock::now();
     InputFrame input;
@@ -111,10 +113,13 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
     } else {
       if (!s.display->Poll(input)) return kExitDone;
       if (s.display->minimized()) {
+        // No frame runs while minimised; the focus it lost pauses the run on return.
+        focusLostWhileMinimized = focusLostWhileMinimized || input.focusLost;
         s.display->WaitForEvents();
         last = std::chrono::steady_clock::now();
         continue;
       }
+      input.focusLost = input.focusLost || std::exchange(focusLostWhileMinimized, false);
       if (!fixedDt) {
         dt = std::min(std::chrono::duration<float>(frameStart - last).count(), 1.0f / 3.0f);
       }
@@ -139,6 +144,7 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
     const std::chrono::duration<float, std::milli> interval = frameStart - last;
     last = frameStart;
     Input::SetScreenSize(s.display->size());
+    Input::SetFrameTime(dt);
     Input::Publish(input);
     World::Get().RunFrame(dt);
     s.display->Present();
@@ -220,6 +226,8 @@ int App::Run(const AppOptions& options) {
     std::cerr << "rollingball: " << e.what() << '\n';
     return kExitFatal;
   }
+  // Version 1 recordings were made before keys and the pad steered or paused.
+  Input::SetKeysAndPadIntent(!replay || replay->header().version >= 2);
   // The modules install the widget lookup the script's hooks copy.
   app::InstallModules();
   if (script) {

@@ -16,7 +16,9 @@ nlohmann::json InputFrameToJson(const InputFrame& f) {
     }
   }
   if (!f.keysHeld.empty()) j["k"] = f.keysHeld;
-  if (f.axisOverride != Vec2(0)) j["a"] = {f.axisOverride.x, f.axisOverride.y};
+  if (f.stick != Vec2(0)) j["a"] = {f.stick.x, f.stick.y};
+  if (f.pilot != Steering{}) j["s"] = {f.pilot.drag.x, f.pilot.drag.y, f.pilot.held, f.pilot.moved};
+  if (f.focusLost) j["f"] = true;
   return j;
 }
 
@@ -35,14 +37,19 @@ InputFrame InputFrameFromJson(const nlohmann::json& j) {
     }
   }
   if (j.contains("k")) f.keysHeld = j["k"].get<std::set<std::string>>();
-  if (j.contains("a")) f.axisOverride = {j["a"].at(0).get<float>(), j["a"].at(1).get<float>()};
+  if (j.contains("a")) f.stick = {j["a"].at(0).get<float>(), j["a"].at(1).get<float>()};
+  if (j.contains("s")) {
+    const auto& s = j["s"];
+    f.pilot = {{s.at(0).get<float>(), s.at(1).get<float>()}, s.at(2).get<bool>(), s.at(3).get<bool>()};
+  }
+  f.focusLost = j.value("f", false);
   return f;
 }
 
 InputRecorder::InputRecorder(const std::string& file, const RecordingHeader& header)
     : out_(file, std::ios::binary | std::ios::trunc) {
   if (!out_) throw std::runtime_error(file + ": cannot write the recording");
-  nlohmann::json h = {{"rollingball-recording", 1},
+  nlohmann::json h = {{"rollingball-recording", kRecordingVersion},
                       {"seed", header.seed},
                       {"clock", header.clockStartSeconds},
                       {"settings", header.settings}};
@@ -62,7 +69,12 @@ InputReplay::InputReplay(const std::string& file) : file_(file), in_(file, std::
   std::getline(in_, line);
   try {
     auto h = nlohmann::json::parse(line);
-    if (h.value("rollingball-recording", 0) != 1) throw std::runtime_error("not a recording");
+    header_.version = h.value("rollingball-recording", 0);
+    if (header_.version < 1 || header_.version > kRecordingVersion) {
+      throw std::runtime_error(header_.version == 0 ? "not a recording"
+                                                    : "recording version " + std::to_string(header_.version) +
+                                                          " is not one this build reads");
+    }
     header_.seed = h.at("seed").get<std::uint64_t>();
     header_.clockStartSeconds = h.at("clock").get<long long>();
     header_.settings = h.value("settings", nlohmann::json::object());

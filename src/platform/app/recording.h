@@ -1,6 +1,10 @@
 // Input recordings: a header (seed, clock, frame time) and one line per frame with
 // the frame time and the raw device state. A replay feeds the same lines back, so
 // the simulation, which depends on nothing else, reproduces the run.
+//
+// Version 2 adds the autopilot's hand ("s") and the focus loss ("f"). In version 1
+// keys and the pad ("a", then keys and stick together) neither steered nor paused:
+// its replays run with that off, so they play as they were recorded.
 #pragma once
 
 #include <fstream>
@@ -14,7 +18,10 @@
 
 namespace rb {
 
+inline constexpr int kRecordingVersion = 2;
+
 struct RecordingHeader {
+  int version = kRecordingVersion;
   std::uint64_t seed = 0;
   long long clockStartSeconds = 0;  // Unix time the run's clock started at
   nlohmann::json settings;          // --set values of the recorded run

@@ -1,5 +1,6 @@
 #include "platform/app/script.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -49,6 +50,16 @@ ScriptRunner ScriptRunner::Load(const std::string& file) {
   return Parse(text.str(), file);
 }
 
+bool ScriptRunner::TakesScreenshots(const std::string& file) {
+  try {
+    const ScriptRunner script = Load(file);
+    return std::any_of(script.steps_.begin(), script.steps_.end(),
+                       [](const Step& step) { return StepName(step.json) == "screenshot"; });
+  } catch (const ScriptError&) {
+    return false;
+  }
+}
+
 ScriptRunner ScriptRunner::Parse(const std::string& text, const std::string& label) {
   ScriptRunner runner;
   runner.label_ = label;
@@ -87,12 +98,18 @@ std::string ScriptRunner::Describe(const Step& step) const {
   return label_ + " line " + std::to_string(step.line) + " " + step.json.dump();
 }
 
+bool ScriptRunner::TimedOut(float timeout) const {
+  const std::chrono::duration<float> wall = std::chrono::steady_clock::now() - *stepWallStart_;
+  return stepTime_ > timeout && wall.count() > timeout;
+}
+
 bool ScriptRunner::Fail(const Step& step, const std::string& why) {
   failure_ = "script step failed: " + Describe(step) + ": " + why;
   return false;
 }
 
 ScriptRunner::Status ScriptRunner::Next(float dt, Vec2 screen, InputFrame& frame) {
+  frameDt_ = dt;
   frame.mousePosition = pointer_;
   frame.mouseHeld[0] = pointerDown_;
   while (current_ < steps_.size()) {
@@ -108,6 +125,7 @@ ScriptRunner::Status ScriptRunner::Next(float dt, Vec2 screen, InputFrame& frame
     const std::string finished = StepName(step.json);
     ++current_;
     stepTime_ = 0;
+    stepWallStart_.reset();
     stepFrame_ = 0;
     dt = 0;  // the next step starts in this frame but has spent no time yet
     // Pointer and key steps own their frames, the releasing one included: a tap that
@@ -122,6 +140,7 @@ bool ScriptRunner::RunStep(Step& step, float dt, Vec2 screen, InputFrame& frame)
   const auto& j = step.json;
   const std::string name = StepName(j);
   stepTime_ += dt;
+  if (!stepWallStart_) stepWallStart_ = std::chrono::steady_clock::now();
   float toPixels = screen.y / kCanvasHeight;
   float timeout = j.value("timeout", name == "tap" ? kTapWidgetTimeout : kDefaultWaitTimeout);
 
@@ -146,13 +165,16 @@ bool ScriptRunner::RunStep(Step& step, float dt, Vec2 screen, InputFrame& frame)
         return true;
       }
     }
-    if (stepTime_ > timeout) return Fail(step, "timed out");
+    if (TimedOut(timeout)) return Fail(step, "timed out");
     return false;
   }
   if (name == "key") {
-    // One frame held, then released.
-    if (stepFrame_ == 0) {
+    // Held in frames that last "seconds" of unscaled time together (one frame without),
+    // then released. The tolerance keeps float sums of frame times from adding a frame.
+    if (stepFrame_ == 0) keyHeldFor_ = 0;
+    if (stepFrame_ == 0 || keyHeldFor_ + 1e-4f < j.value("seconds", 0.0f)) {
       frame.keysHeld.insert(j["key"].get<std::string>());
+      keyHeldFor_ += frameDt_;
       return false;
     }
     return true;
@@ -168,7 +190,7 @@ bool ScriptRunner::RunStep(Step& step, float dt, Vec2 screen, InputFrame& frame)
       auto widget = hooks.findWidget(path);
       bool ready = widget && widget->activeAndInteractable;
       if (!ready && !pointerDown_) {
-        if (stepTime_ > timeout) return Fail(step, widget ? "widget is not active and interactable" : "no widget at that path");
+        if (TimedOut(timeout)) return Fail(step, widget ? "widget is not active and interactable" : "no widget at that path");
         stepFrame_ = -1;  // keep waiting; the tap starts when it is ready
         return false;
       }

@@ -7,9 +7,12 @@
 //   {"tap": "UI_Main/Btn_skin"}            waits (10 s) for the widget, then taps it
 //   {"tap_at": [540, 960]}                 canvas units, origin bottom-left
 //   {"drag": [[540, 700], [540, 1100]], "seconds": 0.5}
-//   {"key": "space"}   {"autopilot": true}   {"screenshot": "file.png"}   {"quit": true}
+//   {"key": "space"}                       held for one frame
+//   {"key": "up", "seconds": 2}            held that long
+//   {"autopilot": true}   {"screenshot": "file.png"}   {"quit": true}
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -46,6 +49,9 @@ class ScriptRunner {
   // Throws ScriptError naming the file and line of a malformed step.
   static ScriptRunner Parse(const std::string& text, const std::string& label);
   static ScriptRunner Load(const std::string& file);
+  // Whether the script in the file has a screenshot step (false when it cannot be read
+  // or parsed: the run reports that).
+  static bool TakesScreenshots(const std::string& file);
 
   ScriptRunner(ScriptRunner&&) noexcept;
   ~ScriptRunner();
@@ -58,6 +64,10 @@ class ScriptRunner {
   ScriptHooks hooks;
 
  private:
+  // A wait times out once the step has spent `timeout` seconds both of the game's
+  // unscaled time and of the wall clock: headless frames run faster than real time,
+  // and what a flow waits for may come from a peer that answers in real time.
+  bool TimedOut(float timeout) const;
   ScriptRunner();
   struct Step {
     nlohmann::json json;
@@ -71,6 +81,10 @@ class ScriptRunner {
   std::vector<Step> steps_;
   size_t current_ = 0;
   float stepTime_ = 0;
+  // When the step began on the wall clock: see TimedOut.
+  std::optional<std::chrono::steady_clock::time_point> stepWallStart_;
+  float frameDt_ = 0;      // the whole frame's, though a step may start within it
+  float keyHeldFor_ = 0;   // frame time the current key step has held its key
   int stepFrame_ = 0;
   bool pointerDown_ = false;
   Vec2 pointer_{0};

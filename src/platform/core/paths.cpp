@@ -28,7 +28,13 @@ const std::string& ContentRoot() {
     if (const char* env = std::getenv("ROLLINGBALL_CONTENT"); env && *env) {
       dir = env;
     } else {
-      dir = ExecutableDir() + "/content";
+      // Beside the executable in the build tree; where `cmake --install` puts it otherwise.
+      const std::filesystem::path exe = ExecutableDir();
+      const std::filesystem::path installed = exe.parent_path() / "share/rollingball/content";
+      std::error_code ec;
+      dir = !std::filesystem::is_directory(exe / "content", ec) && std::filesystem::is_directory(installed, ec)
+                ? installed.string()
+                : (exe / "content").string();
     }
   }
   return dir;

@@ -5,7 +5,8 @@
 
 namespace rb::paths {
 
-// Content root: --content, else $ROLLINGBALL_CONTENT, else "content" next to the executable.
+// Content root: --content, else $ROLLINGBALL_CONTENT, else "content" next to the executable,
+// else "../share/rollingball/content" from the executable's folder (an installed game).
 const std::string& ContentRoot();
 void SetContentRoot(const std::string& dir);
 

@@ -1,22 +1,10 @@
 #include "platform/input/input.h"
 
 namespace rb {
-namespace {
-// The pointer that drives the drag axes: the first touch, else the mouse.
-Vec2 PointerDelta(const InputFrame& now, const InputFrame& before) {
-  if (!now.touches.empty()) {
-    return now.touches.front().phase == TouchPhase::Began ? Vec2(0) : now.touches.front().deltaPosition;
-  }
-  return now.mousePosition - before.mousePosition;
-}
-}  // namespace
 
 float Input::GetAxis(const std::string& name) {
-  float scale = screen_.x > 0 ? 1080.0f / screen_.x : 1.0f;
-  if (name == "Mouse X") return PointerDelta(current_, previous_).x * scale * 0.1f;
-  if (name == "Mouse Y") return PointerDelta(current_, previous_).y * scale * 0.1f;
-  if (name == "Horizontal") return current_.axisOverride.x;
-  if (name == "Vertical") return current_.axisOverride.y;
+  if (name == "Mouse X") return DragAxes(current_, previous_, screen_).x;
+  if (name == "Mouse Y") return DragAxes(current_, previous_, screen_).y;
   return 0;
 }
 
@@ -39,11 +27,15 @@ void Input::Publish(const InputFrame& frame) {
   previous_ = current_;
   current_ = frame;
   if (!multiTouch_ && current_.touches.size() > 1) current_.touches.resize(1);
+  intent_ = ReadIntent(current_, previous_, {screen_, frameTime_, keysAndPad_});
 }
 
 void Input::Reset() {
   current_ = previous_ = InputFrame{};
+  intent_ = {};
   multiTouch_ = true;
+  frameTime_ = 1.0f / 60;
+  keysAndPad_ = true;
 }
 
 }  // namespace rb

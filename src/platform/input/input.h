@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/input/player_intent.h"
 
 namespace rb {
 
@@ -27,17 +28,20 @@ struct InputFrame {
   Vec2 mousePosition{0};     // pixels, origin bottom-left
   std::array<bool, 3> mouseHeld{};  // left, right, middle
   std::vector<Touch> touches;       // the first touch only while multi-touch is off
-  std::set<std::string> keysHeld;   // key names: "space", "left", "a", "escape", ...
-  Vec2 axisOverride{0};             // keyboard / controller steering, -1..1 per axis
+  std::set<std::string> keysHeld;   // key names: "space", "left", "a", "escape", "pad start", ...
+  Vec2 stick{0};                    // the game controller's left stick, -1..1 per axis
+  Steering pilot;                   // the autopilot's hand
+  bool focusLost = false;           // the window lost the focus since the last frame
   bool operator==(const InputFrame&) const = default;
 };
 
 class Input {
  public:
   // "Mouse X" / "Mouse Y": the primary pointer's movement this frame in pixels, scaled
-  // to a 1080-pixel-wide screen and multiplied by 0.1; "Horizontal" / "Vertical":
-  // keyboard and controller steering.
+  // to a 1080-pixel-wide screen and multiplied by 0.1.
   static float GetAxis(const std::string& name);
+  // What the player means this frame, from every device (player_intent.h).
+  static const PlayerIntent& intent() { return intent_; }
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
@@ -54,14 +58,21 @@ class Input {
 
   // Frame loop only.
   static void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
+  // Unscaled seconds of the frame about to be published (held keys steer by it).
+  static void SetFrameTime(float dt) { frameTime_ = dt; }
+  // Replays of recordings made before keys and the pad steered or paused turn it off.
+  static void SetKeysAndPadIntent(bool on) { keysAndPad_ = on; }
   static void Publish(const InputFrame& frame);
   static const InputFrame& current() { return current_; }
   static void Reset();
 
  private:
   static inline InputFrame current_{}, previous_{};
+  static inline PlayerIntent intent_{};
   static inline bool multiTouch_ = true;
   static inline Vec2 screen_{540, 960};
+  static inline float frameTime_ = 1.0f / 60;
+  static inline bool keysAndPad_ = true;
 };
 
 }  // namespace rb

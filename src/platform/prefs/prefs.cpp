@@ -52,6 +52,7 @@ void SetInt(const std::string& key, int value) { Db().WriteInt(key, value); }
 void SetFloat(const std::string& key, float value) { Db().WriteFloat(key, value); }
 void SetString(const std::string& key, const std::string& value) { Db().WriteString(key, value); }
 
+std::string CopyAside(const std::string& key) { return Db().CopyAside(key); }
 bool HasKey(const std::string& key) { return Db().Has(key); }
 void DeleteKey(const std::string& key) { Db().Delete(key); }
 void DeleteAll() { Db().DeleteAll(); }

@@ -27,6 +27,11 @@ void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, const std::string& value);
 
+// Copies the value under `key`, whatever its type, to a new key
+// "<key>.corrupt-<yyyymmdd>-<hhmmss>" (with "-2", "-3", ... when that is taken) and
+// returns the new key; nothing is overwritten.
+std::string CopyAside(const std::string& key);
+
 // Whether the key holds a value of any type.
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);

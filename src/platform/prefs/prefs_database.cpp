@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <unistd.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -88,10 +89,11 @@ struct PrefsDatabase::Statements {
                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                path),
         has(db, "SELECT 1 FROM prefs WHERE key = ?1", path),
+        copy(db, "INSERT INTO prefs(key, type, value) SELECT ?2, type, value FROM prefs WHERE key = ?1", path),
         remove(db, "DELETE FROM prefs WHERE key = ?1", path),
         removeAll(db, "DELETE FROM prefs", path),
         all(db, "SELECT key, value FROM prefs ORDER BY key", path) {}
-  Statement select, upsert, has, remove, removeAll, all;
+  Statement select, upsert, has, copy, remove, removeAll, all;
 };
 
 void PrefsDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -147,6 +149,31 @@ void PrefsDatabase::Open() {
   statements_ = std::make_unique<Statements>(db, path_);
 }
 
+PrefsDatabase::Statements& PrefsDatabase::Stmts() {
+  // A reopen that failed left no connection: the next use tries again.
+  if (!statements_) Reopen();
+  return *statements_;
+}
+
+PrefsDatabase::Statements& PrefsDatabase::WritableStmts() {
+  // SQLite opens a file it may not write read-only. Once the file may be written
+  // again, the store reopens, so that a save retried then goes through.
+  if (statements_ && sqlite3_db_readonly(db_.get(), "main") == 1 && ::access(path_.c_str(), W_OK) == 0) Reopen();
+  return Stmts();
+}
+
+void PrefsDatabase::Reopen() {
+  statements_.reset();
+  db_.reset();
+  try {
+    Open();
+  } catch (...) {
+    statements_.reset();
+    db_.reset();
+    throw;
+  }
+}
+
 bool PrefsDatabase::Step(sqlite3_stmt* stmt, const std::string& what) {
   const int rc = sqlite3_step(stmt);
   if (rc == SQLITE_ROW) return true;
@@ -156,7 +183,7 @@ bool PrefsDatabase::Step(sqlite3_stmt* stmt, const std::string& what) {
 
 template <class T, class Reader>
 std::optional<T> PrefsDatabase::Read(const std::string& key, const char* type, Reader read) {
-  sqlite3_stmt* stmt = statements_->select.get();
+  sqlite3_stmt* stmt = Stmts().select.get();
   ResetOnExit reset{stmt};
   BindText(stmt, 1, key);
   sqlite3_bind_text(stmt, 2, type, -1, SQLITE_STATIC);
@@ -178,7 +205,7 @@ std::optional<std::string> PrefsDatabase::ReadString(const std::string& key) {
 
 template <class Bind>
 void PrefsDatabase::Write(const std::string& key, const char* type, Bind bind) {
-  sqlite3_stmt* stmt = statements_->upsert.get();
+  sqlite3_stmt* stmt = WritableStmts().upsert.get();
   ResetOnExit reset{stmt};
   BindText(stmt, 1, key);
   sqlite3_bind_text(stmt, 2, type, -1, SQLITE_STATIC);
@@ -198,34 +225,47 @@ void PrefsDatabase::WriteString(const std::string& key, const std::string& value
   Write(key, "string", [&value](sqlite3_stmt* s) { BindText(s, 3, value); });
 }
 
+std::string PrefsDatabase::CopyAside(const std::string& key) {
+  const std::string stamp = key + ".corrupt-" + Timestamp();
+  std::string backup = stamp;
+  for (int n = 2; Has(backup); ++n) backup = stamp + "-" + std::to_string(n);
+  sqlite3_stmt* stmt = WritableStmts().copy.get();
+  ResetOnExit reset{stmt};
+  BindText(stmt, 1, key);
+  BindText(stmt, 2, backup);
+  Step(stmt, "copying key '" + key + "' to '" + backup + "'");
+  return backup;
+}
+
 bool PrefsDatabase::Has(const std::string& key) {
-  sqlite3_stmt* stmt = statements_->has.get();
+  sqlite3_stmt* stmt = Stmts().has.get();
   ResetOnExit reset{stmt};
   BindText(stmt, 1, key);
   return Step(stmt, "looking up key '" + key + "'");
 }
 
 void PrefsDatabase::Delete(const std::string& key) {
-  sqlite3_stmt* stmt = statements_->remove.get();
+  sqlite3_stmt* stmt = WritableStmts().remove.get();
   ResetOnExit reset{stmt};
   BindText(stmt, 1, key);
   Step(stmt, "deleting key '" + key + "'");
 }
 
 void PrefsDatabase::DeleteAll() {
-  sqlite3_stmt* stmt = statements_->removeAll.get();
+  sqlite3_stmt* stmt = WritableStmts().removeAll.get();
   ResetOnExit reset{stmt};
   Step(stmt, "deleting every key");
 }
 
 void PrefsDatabase::Checkpoint() {
+  Stmts();
   const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   if (rc != SQLITE_OK) throw StoreError(path_ + ": checkpoint failed: " + sqlite3_errmsg(db_.get()));
 }
 
 std::string PrefsDatabase::DumpJson() {
   nlohmann::json all = nlohmann::json::object();
-  sqlite3_stmt* stmt = statements_->all.get();
+  sqlite3_stmt* stmt = Stmts().all.get();
   ResetOnExit reset{stmt};
   while (Step(stmt, "listing the keys")) {
     nlohmann::json& value = all[ColumnText(stmt, 0)];

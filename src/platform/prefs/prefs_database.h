@@ -46,6 +46,8 @@ class PrefsDatabase {
   void WriteFloat(const std::string& key, double value);
   void WriteString(const std::string& key, const std::string& value);
 
+  // See prefs::CopyAside.
+  std::string CopyAside(const std::string& key);
   bool Has(const std::string& key);
   void Delete(const std::string& key);
   void DeleteAll();
@@ -58,6 +60,12 @@ class PrefsDatabase {
     void operator()(sqlite3* db) const;
   };
   void Open();
+  // The statements of the open connection, opening it first when there is none.
+  Statements& Stmts();
+  // The same for a write: a connection SQLite opened read-only reopens once the file
+  // may be written.
+  Statements& WritableStmts();
+  void Reopen();
   // Steps a statement whose parameters are bound; true while it yields a row.
   bool Step(sqlite3_stmt* stmt, const std::string& what);
   // Stores `key` with the type and the value bound by `bind` as parameter 3.

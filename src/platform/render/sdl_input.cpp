@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/sdl_library.h"
 
@@ -83,6 +84,19 @@ void SdlInput::Handle(const SDL_Event& e, Vec2 windowSize) {
         if (e.type == SDL_FINGERUP) finger_->ended = true;
       }
       break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      // Start pauses like Escape, so it goes among the keys.
+      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
+        if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+          held_.insert(kPadStartKey);
+          pressed_.insert(kPadStartKey);
+        } else {
+          held_.erase(kPadStartKey);
+          if (pressed_.count(kPadStartKey)) tapped_.insert(kPadStartKey);
+        }
+      }
+      break;
     case SDL_CONTROLLERDEVICEADDED:
       if (!pad_) pad_ = sdl::Lib().GameControllerOpen(e.cdevice.which);
       break;
@@ -94,19 +108,19 @@ void SdlInput::Handle(const SDL_Event& e, Vec2 windowSize) {
       break;
     case SDL_WINDOWEVENT:
       // Keys released while another window had the focus never report their release.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) held_.clear();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        held_.clear();
+        focusLost_ = true;
+      }
       break;
     default: break;
   }
 }
 
-Vec2 SdlInput::Steering() const {
-  auto on = [this](const char* a, const char* b) {
-    return held_.count(a) || tapped_.count(a) || held_.count(b) || tapped_.count(b) ? 1.0f : 0.0f;
-  };
-  Vec2 axis{on("right", "d") - on("left", "a"), on("up", "w") - on("down", "s")};
-  if (pad_) axis += Vec2(StickAxis(pad_, SDL_CONTROLLER_AXIS_LEFTX), -StickAxis(pad_, SDL_CONTROLLER_AXIS_LEFTY));
-  return glm::clamp(axis, Vec2(-1), Vec2(1));
+Vec2 SdlInput::Stick() const {
+  if (!pad_) return Vec2(0);
+  // SDL's stick y grows downwards.
+  return {StickAxis(pad_, SDL_CONTROLLER_AXIS_LEFTX), -StickAxis(pad_, SDL_CONTROLLER_AXIS_LEFTY)};
 }
 
 void SdlInput::Fill(InputFrame& frame) {
@@ -114,7 +128,8 @@ void SdlInput::Fill(InputFrame& frame) {
   for (int b = 0; b < 3; ++b) frame.mouseHeld[b] = mouseHeld_[b] || mouseTapped_[b];
   frame.keysHeld = held_;
   frame.keysHeld.insert(tapped_.begin(), tapped_.end());
-  frame.axisOverride = Steering();
+  frame.stick = Stick();
+  frame.focusLost = std::exchange(focusLost_, false);
   frame.touches.clear();
   if (finger_) {
     Touch t;

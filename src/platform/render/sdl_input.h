@@ -1,6 +1,7 @@
 // SDL's device events turned into the frame's InputFrame: mouse and first touch in
 // pixels from the bottom-left, keys by lower-case name ("space", "left", "a", "f11"),
-// arrows / WASD and a game controller's left stick as the steering axes.
+// a game controller's left stick and its Start button (the key "pad start"), and the
+// window losing the focus.
 //
 // A button or key pressed and released between two frames still counts as held for
 // one frame, so a quick tap is never lost.
@@ -37,13 +38,14 @@ class SdlInput {
     Vec2 position, reported;
     bool began = true, ended = false;
   };
-  Vec2 Steering() const;
+  Vec2 Stick() const;
 
   std::set<std::string> held_, pressed_, tapped_;
   std::array<bool, 3> mouseHeld_{}, mousePressed_{}, mouseTapped_{};
   Vec2 mouse_{0};
   std::optional<Finger> finger_;
   SDL_GameController* pad_ = nullptr;
+  bool focusLost_ = false;
 };
 
 }  // namespace rb::render

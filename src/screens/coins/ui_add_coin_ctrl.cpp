@@ -2,30 +2,36 @@
 
 #include <string>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/transform.h"
+#include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
-#include "screens/coins/coin_count_up.h"
-#include "screens/coins/label_images.h"
-#include "screens/coins/oppo_panel_shift.h"
-#include "screens/coins/rewarded_video.h"
-#include "screens/coins/ui_coin_tween_ctrl.h"
+#include "services/screen_kit/coin_count_up.h"
+#include "services/screen_kit/label_images.h"
+#include "services/screen_kit/oppo_panel_shift.h"
+#include "services/screen_kit/rewarded_video.h"
+#include "services/screen_kit/ui_coin_tween_ctrl.h"
+#include "screens/meta_screen_traits.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_utils.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
+#include "services/save/saturating.h"
 
 namespace {
 
-// Advert positions of the coin grant (outside NxAdLocation's named set).
-constexpr int kInterstitialLocation = 7;
+// Banner position of the coin grant (outside NxAdLocation's named set).
 constexpr int kBannerLocation = 8;
+constexpr float kGrowFromScale = 0.2f;
+constexpr float kGrowSeconds = 0.2f;
 
 }  // namespace
 
@@ -47,19 +53,25 @@ void UI_AddCoin_CtrlT<M>::Awake() {
 }
 
 template <class M>
-void UI_AddCoin_CtrlT<M>::Start() {
-  Debugger::Log("UI_AddCoin_Ctrl_Start");
+void UI_AddCoin_CtrlT<M>::OnOpen() {
+  using Traits = MetaScreenTraits<M>;
+  if (Traits::kLogsOpening) Debugger::Log("UI_AddCoin_Ctrl_Start");
   CoinNum->text = std::to_string(M::SaveManager::Instance().Coin());
   addCoinNum = kCoinsPerVideo;
   getNum->text = std::to_string(addCoinNum);
   if (MyGamemanager::isOpenAd) {
     if (NxUtils::getConfigBooleanValue("isInterstitial_GoldCoins", false)) {
-      NxAdManager::showIntersititialAd(kInterstitialLocation);
+      NxAdManager::showIntersititialAd(Traits::kCoinGrantInterstitial);
     }
     NxAdManager::hideBannerAd();
     NxAdManager::showBannerAd(kBannerLocation);
   }
-  ShiftPanelOnOppoChannel(*this->View("Bg"));
+  rb::GameObject& panel = *this->View("Bg");
+  ShiftPanelOnOppoChannel(panel);
+  if (Traits::kCoinGrantGrowsIn) {
+    panel.transform().setLocalScale(rb::Vec3(kGrowFromScale));
+    rb::tween::Scale(panel.transform(), 1.0f, kGrowSeconds);
+  }
 }
 
 template <class M>
@@ -89,24 +101,28 @@ template <class M>
 void UI_AddCoin_CtrlT<M>::CreditCoins(const rb::Ref<UI_AddCoin_CtrlT>& screen, int amount) {
   rb::tween::KillAll();
   auto& saves = M::SaveManager::Instance();
-  saves.setCoin(saves.Coin() + amount);
+  saves.setCoin(SaturatingAdd(saves.Coin(), amount));
   saves.SaveToLocal();
-  if (!screen) {
-    // The screen beneath redrew its coins when this one closed; they changed since.
-    EventMgr::Instance()->Emit(M::EventNames::updateProperty);
-    return;
+  if (screen) {
+    screen->timeNum = 0;
+    screen->CoinNum->text = std::to_string(saves.Coin());
   }
-  screen->timeNum = 0;
-  screen->CoinNum->text = std::to_string(saves.Coin());
+  // Closed (gone, or hidden where screens are kept): the screen beneath redrew its
+  // coins when this one closed; they changed since.
+  if (!screen || !screen->gameObject()->activeInHierarchy()) {
+    EventMgr::Instance()->Emit(M::EventNames::updateProperty);
+  }
 }
 
 template <class M>
 void UI_AddCoin_CtrlT<M>::On_Btn_close() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
-  M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+  CloseScreen(*this);
   EventMgr::Instance()->Emit(M::EventNames::updateProperty);
 }
 
 template class UI_AddCoin_CtrlT<DidUdivMode>;
+template class UI_AddCoin_CtrlT<TesselMode>;
 
 RB_REGISTER_COMPONENT(UI_AddCoin_Ctrl);
+RB_REGISTER_COMPONENT(UI_AddCoin_Ctrl_Tessel);

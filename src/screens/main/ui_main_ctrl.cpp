@@ -7,8 +7,8 @@
 #include "frame/fsm/procedure_manager.h"
 #include "frame/launch/launch_traits.h"
 #include "frame/launch/procedure_main_game.h"
-#include "frame/my_gamemanager.h"
-#include "gameplay/hud/ball_icon.h"
+#include "base/my_gamemanager.h"
+#include "services/screen_kit/ball_icon.h"
 #include "platform/app/app.h"
 #include "platform/input/input.h"
 #include "platform/scene/registry.h"
@@ -18,35 +18,38 @@
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
-#include "screens/coins/label_images.h"
+#include "services/screen_kit/label_images.h"
+#include "screens/meta_screen_traits.h"
 #include "screens/turntable/wheel_rules.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
 #include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/common/date_time.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
 #include "services/save/lock_flags.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
+#include "services/save/saturating.h"
 
 namespace {
 
 constexpr int kKeyIcons = 3;
 constexpr int kLevelTiles = 4;
-// The custom (native template) adverts of the menu.
-constexpr int kCustomAdLocations[] = {1, 2};
 
 }  // namespace
 
 template <class M>
 void UI_Main_CtrlT<M>::ResetText() {
+  const std::string shopTips = std::string(MetaScreenTraits<M>::kShopButton) + "/Tips";
   SetLabelImages<M>(*this, {{"Root_CurLevel", "Main_Root_CurLevel"},
                             {"Btn_lottery/Tips", "Main_lottery_Tips"},
-                            {"Btn_skin/Tips", "Main_skin_Tips"},
+                            {shopTips.c_str(), "Main_skin_Tips"},
                             {"Root_Tips/Image", "Main_Root_Tips"}});
 }
 
@@ -61,11 +64,12 @@ void UI_Main_CtrlT<M>::Awake() {
   Btn_Set = this->template ViewComponent<rb::Button>("Btn_Set");
   Btn_lottery = this->template ViewComponent<rb::Button>("Btn_lottery");
   lottery_circle = &this->View("Btn_lottery/circle")->transform();
-  Btn_skin = this->template ViewComponent<rb::Button>("Btn_skin");
+  const char* shop = MetaScreenTraits<M>::kShopButton;
+  Btn_skin = this->template ViewComponent<rb::Button>(shop);
   this->add_button_listener("Btn_addCoin", [this] { On_Btn_addCoin(); });
   this->add_button_listener("Btn_Set", [this] { On_Btn_Set(); });
   this->add_button_listener("Btn_lottery", [this] { On_Btn_lottery(); });
-  this->add_button_listener("Btn_skin", [this] { On_Btn_skin(); });
+  this->add_button_listener(shop, [this] { On_Btn_skin(); });
   Subscribe(true);
   // Not a view: looked up under the screen root itself.
   if (rb::Transform* home = this->transform().Find("Btn_GoMainScene")) {
@@ -83,31 +87,44 @@ void UI_Main_CtrlT<M>::Subscribe(bool on) {
   EventMgr::Instance()->SetListeners<UI_Main_CtrlT>(on, this, handlers);
 }
 
-template <class M>
-void UI_Main_CtrlT<M>::Start() {
+void UI_Main_Ctrl::OnOpen() {
   Debugger::Log("UI_Main_Ctrl_Start");
   BuildAttentionSequence();
   Refresh();
   OpenSkinTrial();
-  M::CommonState::Instance().isIdle = true;
-  // Mouse or touch as the ball reads them: the mouse unless --touch, windowed or
-  // headless alike, so that a scripted drag starts a level without a window.
-  isEditor = !rb::App::touchMode();
+  Common::Instance().isIdle = true;
+  ReadInputMode();
   ShowBanner();
 }
 
-template <class M>
-void UI_Main_CtrlT<M>::OnDestroy() {
-  if (EventMgr::HasInstance()) Subscribe(false);
+void UI_Main_Ctrl::OnDestroy() {
+  UI_Main_CtrlT::OnDestroy();
   if (MyGamemanager::isOpenAd) {
     for (int location : kCustomAdLocations) NxAdManager::hideCustomAd(location);
   }
 }
 
 template <class M>
+void UI_Main_CtrlT<M>::ReadInputMode() {
+  // Mouse or touch as the ball reads them: the mouse unless --touch, windowed or
+  // headless alike, so that a scripted drag starts a level without a window.
+  isEditor = !rb::App::touchMode();
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::OnDestroy() {
+  if (EventMgr::HasInstance()) Subscribe(false);
+}
+
+template <class M>
 void UI_Main_CtrlT<M>::BuildAttentionSequence() {
   rb::Transform& ring = *lottery_circle;
   rb::Transform& shop = Btn_skin->transform();
+  // A screen shown again replaces its sequence rather than run a second one, from
+  // the rest pose (a hidden screen's sequence stopped where it was).
+  _sequence.Kill();
+  ring.setLocalRotation(rb::Quat(1, 0, 0, 0));
+  shop.setLocalScale(rb::Vec3(1));
   _sequence = rb::tween::NewSequence();
   // Ten whole turns of the wheel ring, then a pulse of the shop button.
   _sequence.Append(rb::tween::LocalRotate(ring, rb::Vec3(0, 0, 3600), 1, rb::RotateMode::FullAngle)
@@ -129,12 +146,13 @@ void UI_Main_CtrlT<M>::Refresh() {
   CoinNum->text = std::to_string(saves.Coin());
   Text_CurLevel->text = std::to_string(saves.OutLevel());
   for (int tile = 0; tile < kLevelTiles; ++tile) {
-    rb::Transform* num = Root_LevelTips->GetChild(tile)->Find("num");
-    num->gameObject()->template GetComponent<rb::Text>()->text = std::to_string(saves.OutLevel() + tile);
+    this->template ChildViewComponent<rb::Text>("Root_LevelTips", tile, "num")->text =
+        std::to_string(SaturatingAdd(saves.OutLevel(), tile));
   }
   const bool spunToday = CommonUtilities::IsOneDay(LastFreeSpinDay(saves.TurntableDay()), LocalNow());
   this->View("Btn_lottery/HD")->SetActive(!spunToday);
-  this->View("Btn_skin/HD")->SetActive(M::CommonState::Instance().isNewProperty);
+  const std::string shopBadge = std::string(MetaScreenTraits<M>::kShopButton) + "/HD";
+  this->View(shopBadge)->SetActive(M::CommonState::Instance().isNewProperty);
 }
 
 template <class M>
@@ -142,12 +160,12 @@ void UI_Main_CtrlT<M>::ShowKeys(int keys) {
   const std::string on = this->updateSprite(std::string(M::kImageFolder) + "Public/KeyOn");
   const std::string off = this->updateSprite(std::string(M::kImageFolder) + "Public/KeyOff");
   for (int i = 0; i < kKeyIcons; ++i) {
-    Root_Key->GetChild(i)->gameObject()->template GetComponent<rb::Image>()->sprite = i < keys ? on : off;
+    this->template ChildViewComponent<rb::Image>("Root_Key", i)->sprite = i < keys ? on : off;
   }
 }
 
 template <class M>
-void UI_Main_CtrlT<M>::OpenSkinTrial() {
+bool UI_Main_CtrlT<M>::OpenSkinTrial() {
   auto& common = M::CommonState::Instance();
   const auto& saves = M::SaveManager::Instance();
   if (common.skinTrialNum >= common.skinTrialParameter) {
@@ -157,14 +175,20 @@ void UI_Main_CtrlT<M>::OpenSkinTrial() {
       if (table[row]->unlock_type != 0 || owned[row]) continue;
       Debugger::Log("有未解锁的，打开皮肤试用界面");
       common.skinTrialNum = 0;
-      M::ScreenManager::Instance()->ShowUIView("UI_SkinTrial");
-      return;
+      OfferSkinTrial();
+      return true;
     }
     // The counter stays: the same test runs next time.
     Debugger::Log("全部解锁了+++++++++");
-    return;
+    return false;
   }
   if (!common.isSkinTrial) EventMgr::Instance()->Emit(M::EventNames::updateBall, std::any(saves.ballIndex()));
+  return false;
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::OfferSkinTrial() {
+  M::ScreenManager::Instance()->ShowUIView("UI_SkinTrial");
 }
 
 template <class M>
@@ -185,7 +209,7 @@ template <class M>
 void UI_Main_CtrlT<M>::Update() {
   if (!PlayerStartsLevel() || rb::EventSystem::IsPointerOverGameObject()) return;
   EventMgr::Instance()->Emit(M::EventNames::addLevelReset);
-  // The main-game procedure removes every screen, this one included.
+  // The main-game procedure closes every screen, this one included.
   ProcedureManager::Instance().ChangeProcedure<typename LaunchTraits<M>::MainGame>();
 }
 
@@ -220,9 +244,8 @@ void UI_Main_CtrlT<M>::On_Btn_lottery() {
 template <class M>
 void UI_Main_CtrlT<M>::On_Btn_skin() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
-  auto* screens = M::ScreenManager::Instance();
-  screens->RemoveUIView(this->gameObject()->name());
-  screens->ShowUIView("UI_Shop");
+  CloseScreen(*this);
+  M::ScreenManager::Instance()->ShowUIView("UI_Shop");
 }
 
 template <class M>
@@ -239,5 +262,6 @@ void UI_Main_CtrlT<M>::On_Btn_GoMainScene() {
 }
 
 template class UI_Main_CtrlT<DidUdivMode>;
+template class UI_Main_CtrlT<TesselMode>;
 
 RB_REGISTER_COMPONENT(UI_Main_Ctrl);

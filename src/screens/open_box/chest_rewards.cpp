@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/random.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 namespace {
 

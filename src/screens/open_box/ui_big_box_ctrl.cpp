@@ -9,8 +9,9 @@
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/button.h"
-#include "screens/coins/ui_coin_tween_ctrl.h"
+#include "services/screen_kit/ui_coin_tween_ctrl.h"
 #include "services/save/game_local_mgr.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
@@ -67,7 +68,7 @@ void UI_BigBox_CtrlT<M>::Refresh() {
     const std::string off = this->updateSprite(std::string(M::kImageFolder) + "Public/icon_key_off");
     const int lit = std::min(saves.Key(), kKeyIcons);
     for (int i = 0; i < kKeyIcons; ++i) {
-      Root_Key->GetChild(i)->gameObject()->template GetComponent<rb::Image>()->sprite = i < lit ? on : off;
+      this->template ChildViewComponent<rb::Image>("Root_Key", i)->sprite = i < lit ? on : off;
     }
   }
   CoinNum->text = std::to_string(M::SaveManager::Instance().Coin());
@@ -118,9 +119,8 @@ void UI_BigBox_CtrlT<M>::On_Btn_VideoGet() {
 template <class M>
 void UI_BigBox_CtrlT<M>::On_Btn_Close() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
-  auto* screens = M::ScreenManager::Instance();
-  screens->RemoveAllViews();
-  screens->ShowUIView("UI_Main");
+  CloseAllScreens<M>();
+  M::ScreenManager::Instance()->ShowUIView("UI_Main");
 }
 
 template class UI_BigBox_CtrlT<DidUdivMode>;

@@ -4,24 +4,28 @@
 #include <string>
 #include <vector>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/button.h"
-#include "screens/coins/coin_count_up.h"
-#include "screens/coins/label_images.h"
-#include "screens/coins/rewarded_video.h"
+#include "services/screen_kit/coin_count_up.h"
+#include "services/screen_kit/label_images.h"
+#include "services/screen_kit/rewarded_video.h"
+#include "screens/meta_screen_traits.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
 #include "sdk/core/nx_utils.h"
 #include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/save/game_local_mgr.h"
 #include "services/save/lock_flags.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
+#include "services/save/saturating.h"
 
 namespace {
 
@@ -34,6 +38,9 @@ constexpr float kRevealSeconds = 0.5f;
 // A UI slot is flat: z stays 0 as the chest screen's tween has it.
 const rb::Vec3 kSlotShown(1, 1, 0);
 const rb::Color kBigAmountColor(1, 0, 0, 1);
+const rb::Color kAmountColor(1, 1, 1, 1);
+// A re-shown chest fades back in over this long.
+constexpr float kCloseFadeSeconds = 0.01f;
 // The coin counter's scale between count-up steps.
 const rb::Vec3 kCounterRest(1, 1, 0);
 
@@ -59,20 +66,22 @@ void UI_OpenBox_CtrlT<M>::Awake() {
   Btn_close = this->template ViewComponent<rb::Button>("Btn_close");
   this->add_button_listener("Btn_VideoGet", [this] { On_Btn_VideoGet(); });
   this->add_button_listener("Btn_close", [this] { On_Btn_close(); });
-}
-
-template <class M>
-void UI_OpenBox_CtrlT<M>::Start() {
-  const auto& saves = M::SaveManager::Instance();
-  // With the chest lines below, what a visit paid can be read back from a log.
-  Debugger::Log("UI_OpenBox_Ctrl_Start: coins " + std::to_string(saves.Coin()) + ", keys " +
-                std::to_string(saves.Key()));
   // Only the first nine children are chests.
   for (int chest = 0; chest < std::min(Root_box->childCount(), kChests); ++chest) {
     if (auto* button = Chest(chest).gameObject()->template GetComponent<rb::Button>()) {
       button->onClick.AddListener([this, chest] { OpenBox(chest); });
     }
   }
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::OnOpen() {
+  const auto& saves = M::SaveManager::Instance();
+  // With the chest lines below, what a visit paid can be read back from a log.
+  Debugger::Log("UI_OpenBox_Ctrl_Start: coins " + std::to_string(saves.Coin()) + ", keys " +
+                std::to_string(saves.Key()));
+  // A kept screen comes back as the last visit left it.
+  if (kKeepsScreens<M>) ResetVisit();
   ShowChoice(false, false);
   RollRewards();
   updateMultiple();
@@ -81,7 +90,29 @@ void UI_OpenBox_CtrlT<M>::Start() {
     NxAdManager::hideBannerAd();
     NxAdManager::showBannerAd(NxAdLocation::Game);
     if (NxUtils::getConfigBooleanValue("isInterstitial_Box", false))
-      NxAdManager::showIntersititialAd(NxAdLocation::Skin);
+      NxAdManager::showIntersititialAd(MetaScreenTraits<M>::kChestInterstitial);
+  }
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::ResetVisit() {
+  // The last visit's pulse would go on beside the new one.
+  pulse_.Kill();
+  outCoin = openNum = outOpenNum = revealing_ = 0;
+  countingUp_ = false;
+  timeNum = 0;
+  boxArr.fill(false);
+  const std::string closed = this->updateSprite(std::string(M::kImageFolder) + "UI_OpenBox/BoxClose");
+  for (int chest = 0; chest < kChests; ++chest) {
+    this->template ChildViewComponent<rb::Button>(kChestRow, chest)->interactable = true;
+    Chest(chest).setLocalScale(minScale);
+    auto* image = this->template ChildViewComponent<rb::Image>(kChestRow, chest);
+    image->sprite = closed;
+    rb::tween::ToAlpha([image] { return image->color; }, [image](rb::Color c) { image->color = c; }, 1,
+                       kCloseFadeSeconds)
+        .SetTarget(*image);
+    Slot(chest).setLocalScale(rb::Vec3(0));
+    this->template ChildViewComponent<rb::Text>(kSlotRow, chest, "Coin/num")->color = kAmountColor;
   }
 }
 
@@ -97,7 +128,9 @@ template <class M>
 void UI_OpenBox_CtrlT<M>::RollRewards() {
   ballConfig = LoadBallTable<M>();
   bool prizeOwned = true;
-  if (auto row = ChestPrizeRow(ballConfig)) {
+  if (!MetaScreenTraits<M>::kChestsHoldPrizeBall) {
+    // The mode's chests only ever hold coins.
+  } else if (auto row = ChestPrizeRow(ballConfig)) {
     configIndex = static_cast<int>(*row);
     prizeOwned = ReadLockFlags(M::SaveManager::Instance().ballLockArr(), ballConfig.size())[*row];
   } else {
@@ -107,13 +140,12 @@ void UI_OpenBox_CtrlT<M>::RollRewards() {
   awardballIndex = rewards.prizeChest;
   awardArr = rewards.coins;
   for (int chest = 0; chest < kChests; ++chest) {
-    rb::Transform& slot = Slot(chest);
     if (chest == awardballIndex) {
-      slot.Find("Coin")->gameObject()->SetActive(false);
+      this->ChildView(kSlotRow, chest, "Coin")->SetActive(false);
       continue;
     }
-    slot.Find("Icon")->gameObject()->SetActive(false);
-    slot.Find("Coin/num")->gameObject()->template GetComponent<rb::Text>()->text = std::to_string(awardArr[chest]);
+    this->ChildView(kSlotRow, chest, "Icon")->SetActive(false);
+    this->template ChildViewComponent<rb::Text>(kSlotRow, chest, "Coin/num")->text = std::to_string(awardArr[chest]);
   }
 }
 
@@ -124,7 +156,7 @@ void UI_OpenBox_CtrlT<M>::Refresh() {
   const std::string on = this->updateSprite(std::string(M::kImageFolder) + "Public/KeyOn");
   const std::string off = this->updateSprite(std::string(M::kImageFolder) + "Public/KeyOff");
   for (int i = 0; i < kKeyIcons; ++i) {
-    Root_Key->GetChild(i)->gameObject()->template GetComponent<rb::Image>()->sprite = i < saves.Key() ? on : off;
+    this->template ChildViewComponent<rb::Image>("BoxBg/Root_Key", i)->sprite = i < saves.Key() ? on : off;
   }
 }
 
@@ -175,7 +207,7 @@ void UI_OpenBox_CtrlT<M>::GrantPrizeBall() {
 
 template <class M>
 void UI_OpenBox_CtrlT<M>::RevealReward(int chest) {
-  auto* image = Chest(chest).gameObject()->template GetComponent<rb::Image>();
+  auto* image = this->template ChildViewComponent<rb::Image>(kChestRow, chest);
   image->sprite = this->updateSprite(std::string(M::kImageFolder) + "UI_OpenBox/BoxOpen");
   rb::tween::ToAlpha([image] { return image->color; }, [image](rb::Color c) { image->color = c; }, 0, kRevealSeconds)
       .SetTarget(*image);
@@ -183,7 +215,7 @@ void UI_OpenBox_CtrlT<M>::RevealReward(int chest) {
   rb::tween::Scale(Slot(chest), kSlotShown, kRevealSeconds).OnComplete([this] {
     for (int open = 0; open < kChests; ++open) {
       if (!boxArr[open] || open == awardballIndex || awardArr[open] < kBigChestCoins) continue;
-      Slot(open).Find("Coin/num")->gameObject()->template GetComponent<rb::Text>()->color = kBigAmountColor;
+      this->template ChildViewComponent<rb::Text>(kSlotRow, open, "Coin/num")->color = kBigAmountColor;
     }
     // Three quick presses reveal in any order; the batch ends once, with its last reveal.
     if (--revealing_ == 0 && openNum >= kChestsPerBatch) updatePanel();
@@ -210,7 +242,7 @@ template <class M>
 void UI_OpenBox_CtrlT<M>::FinishGoldTween() {
   countingUp_ = false;
   auto& saves = M::SaveManager::Instance();
-  saves.setCoin(saves.Coin() + outCoin);
+  saves.setCoin(SaturatingAdd(saves.Coin(), outCoin));
   saves.SaveToLocal();
   CoinNum->text = std::to_string(saves.Coin());
   outCoin = 0;
@@ -222,7 +254,7 @@ template <class M>
 void UI_OpenBox_CtrlT<M>::SetClosedChests(bool interactable) {
   for (int chest = 0; chest < kChests; ++chest) {
     if (boxArr[chest]) continue;
-    Chest(chest).gameObject()->template GetComponent<rb::Button>()->interactable = interactable;
+    this->template ChildViewComponent<rb::Button>(kChestRow, chest)->interactable = interactable;
     Chest(chest).setLocalScale(minScale);
   }
 }
@@ -242,7 +274,7 @@ template <class M>
 void UI_OpenBox_CtrlT<M>::GrantKeys() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
   auto& saves = M::SaveManager::Instance();
-  saves.setKey(saves.Key() + kKeysPerVideo);
+  saves.setKey(SaturatingAdd(saves.Key(), kKeysPerVideo));
   saves.SaveToLocal();
   // The last batch's pulse stopped by itself; a new one starts from where it was.
   pulse_.Kill();
@@ -259,11 +291,12 @@ void UI_OpenBox_CtrlT<M>::On_Btn_close() {
   // After the last batch the button shows while its coins still count up; they are
   // the player's all the same.
   if (countingUp_) FinishGoldTween();
-  auto* screens = M::ScreenManager::Instance();
-  screens->RemoveUIView(this->gameObject()->name());
-  screens->ShowUIView("UI_GameWin");
+  CloseScreen(*this);
+  M::ScreenManager::Instance()->ShowUIView("UI_GameWin");
 }
 
 template class UI_OpenBox_CtrlT<DidUdivMode>;
+template class UI_OpenBox_CtrlT<TesselMode>;
 
 RB_REGISTER_COMPONENT(UI_OpenBox_Ctrl);
+RB_REGISTER_COMPONENT(UI_OpenBox_Ctrl_Tessel);

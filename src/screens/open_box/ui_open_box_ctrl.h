@@ -3,14 +3,15 @@
 // batches of three. A batch's coins count up into the balance when its last chest is
 // revealed; then a rewarded video gives three more keys for one more batch (once per
 // visit), or the player goes on to the win screen. While the player does not own the
-// chest-prize ball, one chest holds it instead of coins.
+// chest-prize ball, one chest holds it instead of coins (DidUdiv; Tessel's chests
+// only hold coins). Tessel keeps the screen and starts each visit afresh.
 //
 // Screens opened: "UI_GameWin" (on close).
 #pragma once
 
 #include <array>
 
-#include "gameplay/hud/ball_icon.h"
+#include "services/screen_kit/ball_icon.h"
 #include "platform/core/math.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
@@ -57,10 +58,12 @@ class UI_OpenBox_CtrlT : public UI_ctrlT<M> {
 
  protected:
   void Awake() override;
-  void Start() override;
+  void OnOpen() override;
   void Update() override;
 
  private:
+  // Every chest closed and every count back to zero.
+  void ResetVisit();
   void RollRewards();
   void Refresh();
   void updateMultiple();
@@ -76,8 +79,10 @@ class UI_OpenBox_CtrlT : public UI_ctrlT<M> {
   void GrantKeys();
   void On_Btn_close();
 
-  rb::Transform& Chest(int chest) const { return *Root_box->GetChild(chest); }
-  rb::Transform& Slot(int chest) const { return *Root_award->GetChild(chest); }
+  rb::Transform& Chest(int chest) { return this->ChildView(kChestRow, chest)->transform(); }
+  rb::Transform& Slot(int chest) { return this->ChildView(kSlotRow, chest)->transform(); }
+  static constexpr const char* kChestRow = "BoxBg/Root_box";
+  static constexpr const char* kSlotRow = "BoxBg/Root_award";
 
   // Chests of this batch whose reward is still being revealed: the batch ends when
   // its last reveal is done, whichever chest that is.
@@ -88,4 +93,7 @@ class UI_OpenBox_CtrlT : public UI_ctrlT<M> {
 
 class UI_OpenBox_Ctrl final : public UI_OpenBox_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_OpenBox_Ctrl)
+};
+class UI_OpenBox_Ctrl_Tessel final : public UI_OpenBox_CtrlT<TesselMode> {
+  RB_COMPONENT(UI_OpenBox_Ctrl_Tessel)
 };

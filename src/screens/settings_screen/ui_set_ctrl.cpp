@@ -2,27 +2,29 @@
 
 #include <string>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/coins/label_images.h"
-#include "screens/coins/oppo_panel_shift.h"
+#include "services/screen_kit/label_images.h"
+#include "services/screen_kit/oppo_panel_shift.h"
+#include "screens/meta_screen_traits.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_utils.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 namespace {
 
-// Advert position of the settings screen, for both the interstitial and the banner.
-constexpr int kAdLocation = 7;
+// Banner position of the settings screen.
+constexpr int kBannerLocation = 7;
 constexpr float kKnobX = 70;
 
 const char* Heard(const rb::AudioSource* channel) { return channel && !channel->mute() ? "on" : "muted"; }
@@ -51,8 +53,8 @@ void UI_Set_CtrlT<M>::Awake() {
 }
 
 template <class M>
-void UI_Set_CtrlT<M>::Start() {
-  Debugger::Log("UI_Set_Ctrl_Start_1");
+void UI_Set_CtrlT<M>::OnOpen() {
+  if (MetaScreenTraits<M>::kLogsOpening) Debugger::Log("UI_Set_Ctrl_Start_1");
   updateProperty();
   showAD();
 }
@@ -68,15 +70,15 @@ void UI_Set_CtrlT<M>::updateProperty() {
   isMusic = saves.isMusic();
   isSound = saves.isSound();
   isShake = saves.isShake();
-  updateBtnState(*Btn_music, isMusic);
-  updateBtnState(*Btn_sound, isSound);
-  updateBtnState(*Btn_haptic, isShake);
+  updateBtnState("Image_Bg/Btn_music", isMusic);
+  updateBtnState("Image_Bg/Btn_sound", isSound);
+  updateBtnState("Image_Bg/Btn_haptic", isShake);
   saves.SaveToLocal();
 }
 
 template <class M>
-void UI_Set_CtrlT<M>::updateBtnState(rb::Button& button, bool on) {
-  rb::Transform* knob = button.transform().Find("state");
+void UI_Set_CtrlT<M>::updateBtnState(const std::string& button, bool on) {
+  rb::Transform* knob = &this->View(button + "/state")->transform();
   if (auto* image = knob->gameObject()->template GetComponent<rb::Image>()) {
     image->sprite = this->updateSprite(std::string(M::kImageFolder) + (on ? "UI_Set/SwitchOn" : "UI_Set/SwitchOff"));
   }
@@ -86,9 +88,11 @@ void UI_Set_CtrlT<M>::updateBtnState(rb::Button& button, bool on) {
 template <class M>
 void UI_Set_CtrlT<M>::showAD() {
   if (!MyGamemanager::isOpenAd) return;
-  if (NxUtils::getConfigBooleanValue("isInterstitial_Set", false)) NxAdManager::showIntersititialAd(kAdLocation);
+  if (NxUtils::getConfigBooleanValue("isInterstitial_Set", false)) {
+    NxAdManager::showIntersititialAd(MetaScreenTraits<M>::kSettingsInterstitial);
+  }
   NxAdManager::hideBannerAd();
-  NxAdManager::showBannerAd(kAdLocation);
+  NxAdManager::showBannerAd(kBannerLocation);
   ShiftPanelOnOppoChannel(*this->View("Image_Bg"));
 }
 
@@ -129,9 +133,11 @@ void UI_Set_CtrlT<M>::On_Btn_haptic() {
 template <class M>
 void UI_Set_CtrlT<M>::On_Btn_close() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
-  M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+  CloseScreen(*this);
 }
 
 template class UI_Set_CtrlT<DidUdivMode>;
+template class UI_Set_CtrlT<TesselMode>;
 
 RB_REGISTER_COMPONENT(UI_Set_Ctrl);
+RB_REGISTER_COMPONENT(UI_Set_Ctrl_Tessel);

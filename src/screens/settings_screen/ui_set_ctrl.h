@@ -29,12 +29,14 @@ class UI_Set_CtrlT : public UI_ctrlT<M> {
 
  protected:
   void Awake() override;
-  void Start() override;
+  // Reads and draws the switches and places the adverts (Tessel: at every show).
+  void OnOpen() override;
   void OnDestroy() override;
 
  private:
   // The knob "state" of a switch: on sprite and right, or off sprite and left.
-  void updateBtnState(rb::Button& button, bool on);
+  // `button`: the switch's view path.
+  void updateBtnState(const std::string& button, bool on);
   void showAD();
   // Says what the sound manager's channels now do, so runs can be checked from the log.
   void LogChannels() const;
@@ -47,4 +49,7 @@ class UI_Set_CtrlT : public UI_ctrlT<M> {
 
 class UI_Set_Ctrl final : public UI_Set_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_Set_Ctrl)
+};
+class UI_Set_Ctrl_Tessel final : public UI_Set_CtrlT<TesselMode> {
+  RB_COMPONENT(UI_Set_Ctrl_Tessel)
 };

@@ -2,36 +2,34 @@
 
 #include <utility>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/core/log.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/coins/label_images.h"
-#include "screens/coins/rewarded_video.h"
+#include "services/screen_kit/label_images.h"
+#include "services/screen_kit/rewarded_video.h"
+#include "screens/main/ui_main_ctrl.h"
+#include "screens/meta_screen_traits.h"
 #include "screens/shop/shop_browsing.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
 #include "sdk/core/nx_utils.h"
 #include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/config/config_records.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/localization/localization_mgr.h"
 #include "services/save/game_local_mgr.h"
 #include "services/save/lock_flags.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
-#include "settings/debug/debugger.h"
-#include "settings/tips/ui_tips_ctrl.h"
-
-namespace {
-
-constexpr int kInterstitialLocation = NxAdLocation::Level;
-
-}  // namespace
+#include "base/debugger.h"
+#include "services/screen_kit/ui_tips_ctrl.h"
 
 template <class M>
 void UI_Shop_CtrlT<M>::ResetText() {
@@ -46,11 +44,8 @@ template <class M>
 void UI_Shop_CtrlT<M>::Awake() {
   UI_ctrlT<M>::Awake();
   CoinNum = this->template ViewComponent<rb::Text>("Root_Coin/CoinNum");
-  Root_isGet = &this->View("Root_isGet")->transform();
   Btn_addCoin = this->template ViewComponent<rb::Button>("Btn_addCoin");
   Btn_return = this->template ViewComponent<rb::Button>("Btn_return");
-  Btn_ball = this->template ViewComponent<rb::Button>("Btn_ball");
-  Btn_skyBox = this->template ViewComponent<rb::Button>("Btn_skyBox");
   Btn_last = this->template ViewComponent<rb::Button>("Btn_last");
   Btn_next = this->template ViewComponent<rb::Button>("Btn_next");
   Btn_select = this->template ViewComponent<rb::Button>("Btn_select");
@@ -59,49 +54,80 @@ void UI_Shop_CtrlT<M>::Awake() {
   Text_turntable = this->template ViewComponent<rb::Image>("Text_turntable");
   this->add_button_listener("Btn_addCoin", [this] { On_Btn_addCoin(); });
   this->add_button_listener("Btn_return", [this] { On_Btn_return(); });
-  this->add_button_listener("Btn_ball", [this] { On_Btn_ball(); });
-  this->add_button_listener("Btn_skyBox", [this] { On_Btn_skyBox(); });
   this->add_button_listener("Btn_last", [this] { On_Btn_last(); });
   this->add_button_listener("Btn_next", [this] { On_Btn_next(); });
   this->add_button_listener("Btn_select", [this] { On_Btn_select(); });
   this->add_button_listener("Btn_coinGet", [this] { On_Btn_coinGet(); });
   this->add_button_listener("Btn_videoGet", [this] { On_Btn_videoGet(); });
+  BindTabs();
   Subscribe(true);
 }
 
 template <class M>
+void UI_Shop_CtrlT<M>::BindTabs() {
+  Root_isGet = &this->View("Root_isGet")->transform();
+  Btn_ball = this->template ViewComponent<rb::Button>("Btn_ball");
+  Btn_skyBox = this->template ViewComponent<rb::Button>("Btn_skyBox");
+  this->add_button_listener("Btn_ball", [this] { On_Btn_ball(); });
+  this->add_button_listener("Btn_skyBox", [this] { On_Btn_skyBox(); });
+}
+
+template <class M>
 void UI_Shop_CtrlT<M>::Subscribe(bool on) {
-  const std::pair<const char*, Handler> handlers[] = {{M::EventNames::updateBanner, &UI_Shop_CtrlT::updateBanner}};
+  const std::pair<const char*, Handler> handlers[] = {{M::EventNames::updateBanner, &UI_Shop_CtrlT::updateBanner},
+                                                      {M::EventNames::updateProperty, &UI_Shop_CtrlT::updateProperty}};
   EventMgr::Instance()->SetListeners<UI_Shop_CtrlT>(on, this, handlers);
 }
 
 template <class M>
-void UI_Shop_CtrlT<M>::Start() {
+void UI_Shop_CtrlT<M>::OnOpen() {
   Debugger::Log("UI_Shop_Ctrl_start");
   // The main screen's shop badge goes off.
   M::CommonState::Instance().isNewProperty = false;
-  ballConfig = LoadBallTable<M>();
+  ReadBalls();
   skyConfig = M::Config::template GetConfigDatas<typename M::SkyRow>();
   const auto& saves = M::SaveManager::Instance();
-  ballLockList = ReadLockFlags(saves.ballLockArr(), ballConfig.size());
   skyLockList = ReadLockFlags(saves.skyBoxLockArr(), skyConfig.size());
   Debugger::Log("ballLockList:" + WriteLockFlags(ballLockList));
   Debugger::Log("skyLockList:" + WriteLockFlags(skyLockList));
   ShowCoins();
-  ballIndex = saves.ballIndex();
-  skyBoxIndex = saves.skyboxIndex();
+  ballIndex = ShownFromSaved(saves.ballIndex(), ballConfig.size(), "ballIndex");
+  skyBoxIndex = ShownFromSaved(saves.skyboxIndex(), skyConfig.size(), "skyboxIndex");
   On_Btn_ball();
-  if (MyGamemanager::isOpenAd) {
-    if (NxUtils::getConfigBooleanValue("isInterstitial_Shop", false)) {
-      NxAdManager::showIntersititialAd(kInterstitialLocation);
-    }
-    ShowBanner();
+  ShowAdverts();
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::ReadBalls() {
+  ballConfig = LoadBallTable<M>();
+  ballLockList = ReadLockFlags(M::SaveManager::Instance().ballLockArr(), ballConfig.size());
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::ShowAdverts() {
+  if (!MyGamemanager::isOpenAd) return;
+  if (NxUtils::getConfigBooleanValue("isInterstitial_Shop", false)) {
+    NxAdManager::showIntersititialAd(MetaScreenTraits<M>::kShopInterstitial);
   }
+  ShowBanner();
 }
 
 template <class M>
 void UI_Shop_CtrlT<M>::OnDestroy() {
   if (EventMgr::HasInstance()) Subscribe(false);
+}
+
+template <class M>
+int UI_Shop_CtrlT<M>::ShownFromSaved(int saved, std::size_t rows, const char* member) {
+  if (saved >= 0 && static_cast<std::size_t>(saved) < rows) return saved;
+  Debugger::LogWarning("UI_Shop: the saved " + std::string(member) + " " + std::to_string(saved) + " is no row of its " +
+                       std::to_string(rows) + "-row table; showing row 0");
+  return 0;
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::updateProperty(const std::string&, const std::any&) {
+  ShowCoins();
 }
 
 template <class M>
@@ -165,13 +191,12 @@ void UI_Shop_CtrlT<M>::ShowRowMessage(int row) {
     widget->SetActive(false);
   }
   const bool owned = TabLocks().at(row);
-  Root_isGet->Find("NoGetTips")->gameObject()->SetActive(!owned);
-  Root_isGet->Find("YesGetTips")->gameObject()->SetActive(owned);
+  ShowOwnership(owned);
   if (owned) {
     Btn_select->gameObject()->SetActive(true);
     const bool inUse = row == SavedRow();
     Btn_select->interactable = !inUse;
-    Btn_select->transform().Find("Image")->gameObject()->template GetComponent<rb::Image>()->sprite =
+    this->template ViewComponent<rb::Image>("Btn_select/Image")->sprite =
         LocalisedSprite(inUse ? "Shop/Btn_selectOn/Image" : "Shop/Btn_selectOff/Image");
     return;
   }
@@ -179,7 +204,7 @@ void UI_Shop_CtrlT<M>::ShowRowMessage(int row) {
   switch (unlock.type) {
     case 0:
       Btn_coinGet->gameObject()->SetActive(true);
-      Btn_coinGet->transform().Find("price")->gameObject()->template GetComponent<rb::Text>()->text =
+      this->template ViewComponent<rb::Text>("Btn_coinGet/price")->text =
           std::to_string(unlock.price);
       break;
     case 1:
@@ -194,6 +219,12 @@ void UI_Shop_CtrlT<M>::ShowRowMessage(int row) {
       Text_turntable->sprite = LocalisedSprite("Shop/Text_turntable_Box");
       break;
   }
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::ShowOwnership(bool owned) {
+  this->View("Root_isGet/NoGetTips")->SetActive(!owned);
+  this->View("Root_isGet/YesGetTips")->SetActive(owned);
 }
 
 template <class M>
@@ -217,7 +248,9 @@ void UI_Shop_CtrlT<M>::On_Btn_skyBox() {
   isBall = false;
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
   ShowRowMessage(skyBoxIndex);
-  EventMgr::Instance()->Emit(M::EventNames::updateSkyBox, std::any(std::string(M::EventNames::value_OpenSky)));
+  if constexpr (kPreviewsSkies) {
+    EventMgr::Instance()->Emit(M::EventNames::updateSkyBox, std::any(std::string(M::EventNames::value_OpenSky)));
+  }
   ShowTabSprites();
 }
 
@@ -225,8 +258,8 @@ template <class M>
 void UI_Shop_CtrlT<M>::ShowTabSprites() {
   const std::string on = this->updateSprite(std::string(M::kImageFolder) + "UI_Shop/SelectOn");
   const std::string off = this->updateSprite(std::string(M::kImageFolder) + "UI_Shop/SelectOff");
-  Btn_ball->gameObject()->template GetComponent<rb::Image>()->sprite = isBall ? on : off;
-  Btn_skyBox->gameObject()->template GetComponent<rb::Image>()->sprite = isBall ? off : on;
+  this->template ViewComponent<rb::Image>("Btn_ball")->sprite = isBall ? on : off;
+  this->template ViewComponent<rb::Image>("Btn_skyBox")->sprite = isBall ? off : on;
 }
 
 template <class M>
@@ -295,11 +328,17 @@ void UI_Shop_CtrlT<M>::On_Btn_return() {
   const auto& saves = M::SaveManager::Instance();
   if (saves.ballIndex() != ballIndex) events->Emit(E::updateBall, std::any(saves.ballIndex()));
   events->Emit(E::updateBall, std::any(std::string(E::value_CloseBall)));
-  if (saves.skyboxIndex() != skyBoxIndex) events->Emit(E::updateSkyBox, std::any(saves.skyboxIndex()));
-  events->Emit(E::updateSkyBox, std::any(std::string(E::value_CloseSky)));
-  auto* screens = M::ScreenManager::Instance();
-  screens->RemoveUIView(this->gameObject()->name());
-  screens->ShowUIView("UI_Main");
+  if constexpr (kPreviewsSkies) {
+    if (saves.skyboxIndex() != skyBoxIndex) events->Emit(E::updateSkyBox, std::any(saves.skyboxIndex()));
+    events->Emit(E::updateSkyBox, std::any(std::string(E::value_CloseSky)));
+  }
+  ReturnToMain();
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::ReturnToMain() {
+  CloseScreen(*this);
+  M::ScreenManager::Instance()->ShowUIView("UI_Main");
 }
 
 template <class M>
@@ -308,6 +347,31 @@ void UI_Shop_CtrlT<M>::On_Btn_addCoin() {
   M::ScreenManager::Instance()->ShowUIView("UI_AddCoin");
 }
 
+void UI_Shop_Ctrl_Tessel::ResetText() {
+  SetLabelImages<TesselMode>(*this, {{"Btn_videoGet/Video", "Shop/Btn_videoGet/Video"}});
+}
+
+void UI_Shop_Ctrl_Tessel::OnOpen() {
+  // Balls only, and the level's ball preview needs no start here.
+  Common_Tessel::Instance().isNewProperty = false;
+  ReadBalls();
+  ShowCoins();
+  isBall = true;
+  ballIndex = ShownFromSaved(GameLocalMgr_Tessel::Instance().ballIndex(), ballConfig.size(), "ballIndex");
+  ShowRowMessage(ballIndex);
+  ShowAdverts();
+}
+
+void UI_Shop_Ctrl_Tessel::ReturnToMain() {
+  // The main screen then skips its level fade.
+  if (rb::Transform* main = transform().parent() ? transform().parent()->Find("UI_Main") : nullptr) {
+    if (auto* screen = main->gameObject()->GetComponent<UI_Main_Ctrl_Tessel>()) screen->isComeFromShop = true;
+  }
+  UI_Shop_CtrlT::ReturnToMain();
+}
+
 template class UI_Shop_CtrlT<DidUdivMode>;
+template class UI_Shop_CtrlT<TesselMode>;
 
 RB_REGISTER_COMPONENT(UI_Shop_Ctrl);
+RB_REGISTER_COMPONENT(UI_Shop_Ctrl_Tessel);

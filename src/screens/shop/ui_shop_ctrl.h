@@ -2,9 +2,11 @@
 // time with the row previewed on the level behind the screen. A locked row is bought
 // with coins, got by a rewarded video, or labelled with where it is won (lucky wheel,
 // key chest); an owned row can be selected as the one in use. Returning puts the
-// saved ball and sky back on the level and shows the main screen again.
+// saved ball and sky back on the level and shows the main screen again. Tessel's shop
+// has balls only (no tabs, no owned/locked label) and opens afresh at every show.
 //
-// Events heard: "updateBanner". Events sent: "updateBall" and "updateSkyBox" (a row,
+// Events heard: "updateBanner", "updateProperty" (the coin grant opened from the shop
+// changed the balance). Events sent: "updateBall" and "updateSkyBox" (a row,
 // or the preview texts "value_OpenBall"/"value_CloseBall", "value_OpenSky"/
 // "value_CloseSky"). Screens opened: "UI_AddCoin", "UI_Tips" (sub-view), "UI_Main".
 #pragma once
@@ -14,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/hud/ball_icon.h"
+#include "services/screen_kit/ball_icon.h"
 #include "platform/ui/text.h"
 #include "services/screens/ui_ctrl.h"
 
@@ -27,6 +29,9 @@ class Transform;
 template <class M>
 class UI_Shop_CtrlT : public UI_ctrlT<M> {
  public:
+  // The level previews skies as well as balls ("value_OpenSky"): the shop has a sky tab.
+  static constexpr bool kPreviewsSkies = requires { M::EventNames::value_OpenSky; };
+
   using SkyTable = std::vector<std::shared_ptr<const typename M::SkyRow>>;
 
   rb::Ref<rb::Text> CoinNum;
@@ -55,8 +60,20 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
 
  protected:
   void Awake() override;
-  void Start() override;
+  void OnOpen() override;
   void OnDestroy() override;
+  // The tabs and the owned/locked label.
+  virtual void BindTabs();
+  virtual void ShowOwnership(bool owned);
+  // Closes the shop and shows the main screen.
+  virtual void ReturnToMain();
+  void ReadBalls();
+  void ShowCoins();
+  void ShowAdverts();
+  void ShowRowMessage(int row);
+  // The saved row when it is a row of the table, else row 0 (with a warning; the
+  // record keeps what it holds).
+  static int ShownFromSaved(int saved, std::size_t rows, const char* member);
 
  private:
   using Handler = void (UI_Shop_CtrlT::*)(const std::string&, const std::any&);
@@ -67,7 +84,6 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
   };
 
   void Subscribe(bool on);
-  void ShowCoins();
   void ShowBanner();
   // The current tab's shown row, ownership list, saved row and table.
   int& ShownRow() { return isBall ? ballIndex : skyBoxIndex; }
@@ -78,12 +94,12 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
   // The shown row becomes the saved row in use, owned, written back and saved.
   void OwnShownRow();
   void PreviewShownRow();
-  void ShowRowMessage(int row);
   // The tab buttons' sprites: the open tab's on, the other's off.
   void ShowTabSprites();
   std::string LocalisedSprite(const char* key) const;
 
   void updateBanner(const std::string& name, const std::any& payload);
+  void updateProperty(const std::string& name, const std::any& payload);
   void On_Btn_ball();
   void On_Btn_skyBox();
   void On_Btn_last();
@@ -97,4 +113,19 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
 
 class UI_Shop_Ctrl final : public UI_Shop_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_Shop_Ctrl)
+};
+
+// Balls only: no tabs and no owned/locked label; the return tells the main screen it
+// comes from the shop.
+class UI_Shop_Ctrl_Tessel final : public UI_Shop_CtrlT<TesselMode> {
+  RB_COMPONENT(UI_Shop_Ctrl_Tessel)
+
+ public:
+  void ResetText() override;
+
+ protected:
+  void OnOpen() override;
+  void BindTabs() override {}
+  void ShowOwnership(bool) override {}
+  void ReturnToMain() override;
 };

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "gameplay/hud/ball_icon.h"
+#include "services/screen_kit/ball_icon.h"
 #include "platform/core/random.h"
 
 // A row drawn uniformly from the rows that are priced in coins (unlock_type 0) and not

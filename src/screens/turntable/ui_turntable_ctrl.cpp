@@ -3,34 +3,36 @@
 #include <stdexcept>
 #include <string>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/button.h"
-#include "screens/coins/coin_count_up.h"
-#include "screens/coins/label_images.h"
-#include "screens/coins/rewarded_video.h"
-#include "screens/coins/ui_coin_tween_ctrl.h"
+#include "services/screen_kit/coin_count_up.h"
+#include "services/screen_kit/label_images.h"
+#include "services/screen_kit/rewarded_video.h"
+#include "services/screen_kit/ui_coin_tween_ctrl.h"
+#include "screens/meta_screen_traits.h"
 #include "screens/turntable/wheel_rules.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
 #include "sdk/core/nx_utils.h"
 #include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/common/common_utilities.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
 #include "services/save/lock_flags.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
+#include "services/save/saturating.h"
 
 namespace {
 
 constexpr float kSpinSeconds = 5;
-// Where the wheel places its interstitial (outside NxAdLocation's names for it).
-constexpr int kInterstitialLocation = 3;
 // The item sectors of the wheel table and the rows it hands out.
 constexpr int kBallAward = 1;
 constexpr int kSkyAward = 2;
@@ -84,7 +86,7 @@ void UI_Turntable_CtrlT<M>::Awake() {
 }
 
 template <class M>
-void UI_Turntable_CtrlT<M>::Start() {
+void UI_Turntable_CtrlT<M>::OnOpen() {
   const auto& saves = M::SaveManager::Instance();
   NoVideoNum = saves.NoVideoNum();
   OutTurntableNum = saves.OutTurntableNum();
@@ -105,15 +107,9 @@ void UI_Turntable_CtrlT<M>::Start() {
 
 template <class M>
 void UI_Turntable_CtrlT<M>::LabelSegments() {
-  if (Root_Turntable->childCount() < _roulerreRewardCount) {
-    throw std::out_of_range("UI_Turntable: Root_Turntable has " + std::to_string(Root_Turntable->childCount()) +
-                            " segments for the " + std::to_string(_roulerreRewardCount) + " rows of Turntable");
-  }
   for (int segment = 0; segment < _roulerreRewardCount; ++segment) {
-    rb::Transform* num = Root_Turntable->GetChild(segment)->Find("num");
-    auto* text = num ? num->gameObject()->template GetComponent<rb::Text>() : nullptr;
-    if (!text) throw std::out_of_range("UI_Turntable: segment " + std::to_string(segment) + " has no text \"num\"");
-    text->text = "+" + std::to_string(awardConfig[segment]->awardNum);
+    this->template ChildViewComponent<rb::Text>("Root_Turntable", segment, "num")->text =
+        "+" + std::to_string(awardConfig[segment]->awardNum);
   }
 }
 
@@ -137,7 +133,7 @@ template <class M>
 void UI_Turntable_CtrlT<M>::ShowAdverts() {
   if (!MyGamemanager::isOpenAd) return;
   if (NxUtils::getConfigBooleanValue("isInterstitial_Turntable", false)) {
-    NxAdManager::showIntersititialAd(kInterstitialLocation);
+    NxAdManager::showIntersititialAd(MetaScreenTraits<M>::kWheelInterstitial);
   }
   NxAdManager::hideBannerAd();
   NxAdManager::showBannerAd(NxAdLocation::Level);
@@ -158,7 +154,7 @@ void UI_Turntable_CtrlT<M>::On_Btn_start() {
     return;
   }
   isVideo = true;
-  ++NoVideoNum;
+  NoVideoNum = SaturatingAdd(NoVideoNum, 1);
   auto& saves = M::SaveManager::Instance();
   saves.setTurntableDay(FormatDateTime(LocalNow()));
   saves.setNoVideoNum(NoVideoNum);
@@ -168,7 +164,7 @@ void UI_Turntable_CtrlT<M>::On_Btn_start() {
 template <class M>
 void UI_Turntable_CtrlT<M>::Spin() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::turntable, false);
-  ++OutTurntableNum;
+  OutTurntableNum = SaturatingAdd(OutTurntableNum, 1);
   M::SaveManager::Instance().setOutTurntableNum(OutTurntableNum);
   const int segment = ChooseSegment({_roulerreRewardCount, _ballIndex, _skyIndex, isGetBall, isGetSky}, NoVideoNum,
                                     OutTurntableNum);
@@ -210,7 +206,7 @@ void UI_Turntable_CtrlT<M>::FlyCoins(int segment) {
   rb::Ref<UI_Turntable_CtrlT> screen(this);
   // From where the segment sits on the unturned wheel.
   StartCoinFlight<M>(
-      ScreenPoint(*Root_Turntable->GetChild(segment)), ScreenPoint(*icon),
+      ScreenPoint(this->ChildView("Root_Turntable", segment)->transform()), ScreenPoint(*icon),
       [screen, amount] { CreditCoins(screen, amount); },
       [screen, amount] {
         if (screen) CoinCountUp(*screen->CoinNum, screen->timeNum, amount, M::SaveManager::Instance().Coin());
@@ -221,7 +217,7 @@ template <class M>
 void UI_Turntable_CtrlT<M>::CreditCoins(const rb::Ref<UI_Turntable_CtrlT>& screen, int amount) {
   rb::tween::KillAll();
   auto& saves = M::SaveManager::Instance();
-  saves.setCoin(saves.Coin() + amount);
+  saves.setCoin(SaturatingAdd(saves.Coin(), amount));
   // Stored now, not with whatever saves next: quitting on the wheel keeps the coins.
   saves.SaveToLocal();
   if (!screen) return;
@@ -234,10 +230,12 @@ void UI_Turntable_CtrlT<M>::CreditCoins(const rb::Ref<UI_Turntable_CtrlT>& scree
 template <class M>
 void UI_Turntable_CtrlT<M>::On_Btn_close() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
-  M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+  CloseScreen(*this);
   EventMgr::Instance()->Emit(M::EventNames::updateProperty);
 }
 
 template class UI_Turntable_CtrlT<DidUdivMode>;
+template class UI_Turntable_CtrlT<TesselMode>;
 
 RB_REGISTER_COMPONENT(UI_Turntable_Ctrl);
+RB_REGISTER_COMPONENT(UI_Turntable_Ctrl_Tessel);

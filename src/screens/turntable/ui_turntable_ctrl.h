@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "gameplay/hud/ball_icon.h"
+#include "services/screen_kit/ball_icon.h"
 #include "platform/ui/text.h"
 #include "services/common/date_time.h"
 #include "services/config/config_records.h"
@@ -60,7 +60,9 @@ class UI_Turntable_CtrlT : public UI_ctrlT<M> {
 
  protected:
   void Awake() override;
-  void Start() override;
+  // Reads the tables and the saved counters, labels the wheel and places the adverts
+  // (Tessel: at every show).
+  void OnOpen() override;
 
  private:
   void LabelSegments();
@@ -79,4 +81,7 @@ class UI_Turntable_CtrlT : public UI_ctrlT<M> {
 
 class UI_Turntable_Ctrl final : public UI_Turntable_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_Turntable_Ctrl)
+};
+class UI_Turntable_Ctrl_Tessel final : public UI_Turntable_CtrlT<TesselMode> {
+  RB_COMPONENT(UI_Turntable_Ctrl_Tessel)
 };

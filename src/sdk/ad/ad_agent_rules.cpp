@@ -1,9 +1,9 @@
 #include "sdk/ad/ad_agent_rules.h"
 
 #include "platform/core/log.h"
-#include "sdk/ad/nx_ad_manager.h"
+#include "sdk/core/nx_config.h"
 #include "sdk/core/nx_config_value.h"
-#include "sdk/core/nx_utils.h"
+#include "sdk/core/nx_log.h"
 #include "sdk/timer/nx_timer.h"
 
 namespace {
@@ -37,20 +37,20 @@ AdAgentRules::~AdAgentRules() {
 
 bool AdAgentRules::LoadAdConfigs() {
   adConfigs.clear();
-  nlohmann::json table = NxUtils::getConfigJsonArryValue("ad_location_configs");
+  nlohmann::json table = NxConfig::getConfigJsonArryValue("ad_location_configs");
   const std::string line = "ad_location_configs:" + (table.is_null() ? std::string("no value") : table.dump());
   if (wording_.tableLog == Wording::TableLog::EngineLog) rb::log::Info(line);
-  if (wording_.tableLog == Wording::TableLog::ShowLog) NxUtils::showLog(line);
+  if (wording_.tableLog == Wording::TableLog::ShowLog) NxLog::showLog(line);
   if (table.is_null()) return false;
   if (!table.is_array()) {
-    NxUtils::showLog("erro ad_location_configs 不是数组，已忽略！");
+    NxLog::showLog("erro ad_location_configs 不是数组，已忽略！");
     return true;
   }
   for (size_t i = 0; i < table.size(); ++i) {
     if (auto entry = ReadEntry(table[i])) {
       adConfigs[entry->location] = *entry;
     } else {
-      NxUtils::showLog("erro ad_location_configs 第" + std::to_string(i) + "项无效，已忽略：" + table[i].dump());
+      NxLog::showLog("erro ad_location_configs 第" + std::to_string(i) + "项无效，已忽略：" + table[i].dump());
     }
   }
   return true;
@@ -61,8 +61,8 @@ void AdAgentRules::StartAutoInterstitial(float period) {
   NxTimer::SetInterval(
       period,
       [] {
-        NxUtils::showLog("定时调用插屏广告！");
-        NxAdManager::showIntersititialAd(kAutoInterstitialLocation);
+        NxLog::showLog("定时调用插屏广告！");
+        if (requestInterstitial) requestInterstitial(kAutoInterstitialLocation);
       },
       -1);
 }
@@ -74,30 +74,30 @@ NxAdConfig AdAgentRules::ConfigFor(int location) const {
 
 bool AdAgentRules::BannerAllowed(int location) const {
   NxAdConfig config = ConfigFor(location);
-  NxUtils::showLog("当前位置服务器Banner的配置：" + config.ToString());
+  NxLog::showLog("当前位置服务器Banner的配置：" + config.ToString());
   if (config.show_banner_ad) return true;
-  NxUtils::showLog("当前位置不显示Banner！");
+  NxLog::showLog("当前位置不显示Banner！");
   return false;
 }
 
 bool AdAgentRules::InterstitialAllowed(int location) const {
   NxAdConfig config = ConfigFor(location);
-  NxUtils::showLog("当前位置服务器插屏的配置：" + config.ToString());
+  NxLog::showLog("当前位置服务器插屏的配置：" + config.ToString());
   if (config.show_intersitial_ad) return true;
-  NxUtils::showLog("当前位置不显示插屏！");
+  NxLog::showLog("当前位置不显示插屏！");
   return false;
 }
 
 void AdAgentRules::ShowBannerWithRefresh(int location, const std::function<void(const NxAdParame&)>& show) {
   show(NxAdParame(location, false));
   if (refreshBannerTimer >= 0) NxTimer::ClearTimer(refreshBannerTimer);
-  int period = NxUtils::getConfigIntValue("banner_refresh_time", -1);
-  NxUtils::showLog(wording_.bannerRefresh + std::to_string(period));
+  int period = NxConfig::getConfigIntValue("banner_refresh_time", -1);
+  NxLog::showLog(wording_.bannerRefresh + std::to_string(period));
   if (period <= 0) return;
   refreshBannerTimer = NxTimer::SetInterval(
       static_cast<float>(period),
       [period, location, show] {
-        NxUtils::showLog("定时" + std::to_string(period) + "秒刷新Banner！");
+        NxLog::showLog("定时" + std::to_string(period) + "秒刷新Banner！");
         show(NxAdParame(location, true));
       },
       -1);
@@ -106,16 +106,16 @@ void AdAgentRules::ShowBannerWithRefresh(int location, const std::function<void(
 void AdAgentRules::ShowIconWithRefresh(const NxAdParame& adParame, const std::function<void(const NxAdParame&)>& show) {
   show(adParame);
   if (refreshIconTimer >= 0) NxTimer::ClearTimer(refreshIconTimer);
-  int period = NxUtils::getConfigIntValue("native_icon_refresh_time", 15);
-  NxUtils::showLog(wording_.iconRefresh + std::to_string(period));
+  int period = NxConfig::getConfigIntValue("native_icon_refresh_time", 15);
+  NxLog::showLog(wording_.iconRefresh + std::to_string(period));
   if (period <= 3) {
-    NxUtils::showLog("悬浮ICON必须大于3秒，当前默认为15秒刷新");
+    NxLog::showLog("悬浮ICON必须大于3秒，当前默认为15秒刷新");
     period = 15;
   }
   refreshIconTimer = NxTimer::SetInterval(
       static_cast<float>(period),
       [period, adParame, show] {
-        NxUtils::showLog("定时" + std::to_string(period) + "秒刷新ICON！");
+        NxLog::showLog("定时" + std::to_string(period) + "秒刷新ICON！");
         show(adParame);
       },
       -1);

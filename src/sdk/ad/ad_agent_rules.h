@@ -32,6 +32,9 @@ class AdAgentRules {
   // Every `period` seconds an interstitial request for position 99999 through the ad
   // manager's checks; nothing when period <= 0.
   static void StartAutoInterstitial(float period);
+  // The ad manager's interstitial request, set by the manager: the agents it owns do
+  // not include it.
+  static inline void (*requestInterstitial)(int location) = nullptr;
 
   // The per-position switches, with their log lines.
   bool BannerAllowed(int location) const;

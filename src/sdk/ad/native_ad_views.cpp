@@ -4,7 +4,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
-#include "sdk/core/nx_utils.h"
+#include "sdk/core/nx_log.h"
 
 RB_REGISTER_COMPONENT(NativeBannerAd);
 RB_REGISTER_COMPONENT(NativeIntersititialAd);
@@ -22,14 +22,14 @@ template <class View>
 void NativeAdView<View>::OnButton(const std::string& name) {
   const std::string line = View::kButtonLog + name;
   if (View::kButtonLogThroughShowLog) {
-    NxUtils::showLog(line);
+    NxLog::showLog(line);
   } else {
     rb::log::Info(line);
   }
   if (name == "BtnClose") {
     rb::Destroy(gameObject());
   } else if (name == "BtnDownLoad" || name == "BtnHideDownLoad") {
-    NxUtils::showLog(View::kClickLog);
+    NxLog::showLog(View::kClickLog);
   }
 }
 

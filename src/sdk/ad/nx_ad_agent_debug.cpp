@@ -1,22 +1,23 @@
 #include "sdk/ad/nx_ad_agent_debug.h"
 
-#include "sdk/core/nx_utils.h"
+#include "sdk/ad/native_previews.h"
+#include "sdk/core/nx_config.h"
 
 void NxAdAgentDebug::showBannerAd(const NxAdParame& adParame) {
   if (!rules.BannerAllowed(adParame.location)) {
     hideBannerAd();
     return;
   }
-  rules.ShowBannerWithRefresh(adParame.location, [](const NxAdParame&) { NxUtils::createNativeBanner(); });
+  rules.ShowBannerWithRefresh(adParame.location, [](const NxAdParame&) { NativePreviews::createNativeBanner(); });
 }
 
 void NxAdAgentDebug::hideBannerAd() {
   rules.StopBannerRefresh();
-  NxUtils::destroyBanner();
+  NativePreviews::destroyBanner();
 }
 
 void NxAdAgentDebug::showIntersititialAd(const NxAdParame& adParame) {
-  if (rules.InterstitialAllowed(adParame.location)) NxUtils::createNativeIntersitial();
+  if (rules.InterstitialAllowed(adParame.location)) NativePreviews::createNativeIntersitial();
 }
 
 void NxAdAgentDebug::showReardVideo(std::optional<RewardVideoCallBack> callBack) {
@@ -24,15 +25,15 @@ void NxAdAgentDebug::showReardVideo(std::optional<RewardVideoCallBack> callBack)
 }
 
 void NxAdAgentDebug::showNativeIcon(NxAdParame adParame) {
-  rules.ShowIconWithRefresh(adParame, [](const NxAdParame& p) { NxUtils::createNativeIcon(p); });
+  rules.ShowIconWithRefresh(adParame, [](const NxAdParame& p) { NativePreviews::createNativeIcon(p); });
 }
 
 void NxAdAgentDebug::hideNativeIcon() {
   rules.StopIconRefresh();
-  NxUtils::destroyNativeIcon();
+  NativePreviews::destroyNativeIcon();
 }
 
 void NxAdAgentDebug::initAdConfig() {
   if (!rules.LoadAdConfigs()) return;
-  AdAgentRules::StartAutoInterstitial(NxUtils::getConfigFloatValue("interval_time_show_cp", -1));
+  AdAgentRules::StartAutoInterstitial(NxConfig::getConfigFloatValue("interval_time_show_cp", -1));
 }

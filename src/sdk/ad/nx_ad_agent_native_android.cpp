@@ -1,7 +1,7 @@
 #include "sdk/ad/nx_ad_agent_native_android.h"
 
 #include "sdk/android/nx_android_bridge.h"
-#include "sdk/core/nx_utils.h"
+#include "sdk/core/nx_config.h"
 
 namespace {
 
@@ -48,5 +48,5 @@ void NxAdAgentNativeAndroid::showIntersititialVideoAd() { NxAndroidBridge::Call(
 
 void NxAdAgentNativeAndroid::initAdConfig() {
   rules.LoadAdConfigs();
-  AdAgentRules::StartAutoInterstitial(static_cast<float>(NxUtils::getConfigIntValue("interval_time_show_cp", -1)));
+  AdAgentRules::StartAutoInterstitial(static_cast<float>(NxConfig::getConfigIntValue("interval_time_show_cp", -1)));
 }

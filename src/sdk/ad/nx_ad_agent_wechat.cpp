@@ -1,13 +1,15 @@
 #include "sdk/ad/nx_ad_agent_wechat.h"
 
+#include "sdk/core/nx_config.h"
+#include "sdk/core/nx_host_hooks.h"
+#include "sdk/core/nx_log.h"
 #include "sdk/core/nx_text.h"
-#include "sdk/core/nx_utils.h"
 
 namespace {
 
 void ShowBanner(const NxAdParame& adParame) {
-  NxUtils::showLog("Wechat showBannerTimerTask id=" + NxUtils::getConfigStrValue("banner_pos_id", ""));
-  NxUtils::showZezBannerAd(adParame.location);
+  NxLog::showLog("Wechat showBannerTimerTask id=" + NxConfig::getConfigStrValue("banner_pos_id", ""));
+  NxHostHooks::showZezBannerAd(adParame.location);
 }
 
 }  // namespace
@@ -22,11 +24,11 @@ void NxAdAgentWechat::showBannerAd(const NxAdParame& adParame) {
 
 void NxAdAgentWechat::hideBannerAd() {
   rules.StopBannerRefresh();
-  NxUtils::hideZezBannerAd();
+  NxHostHooks::hideZezBannerAd();
 }
 
 void NxAdAgentWechat::showIntersititialAd(const NxAdParame& adParame) {
-  if (rules.InterstitialAllowed(adParame.location)) NxUtils::showZezIntersititialAd(adParame.location);
+  if (rules.InterstitialAllowed(adParame.location)) NxHostHooks::showZezIntersititialAd(adParame.location);
 }
 
 void NxAdAgentWechat::showNativeIcon(NxAdParame adParame) {
@@ -37,26 +39,28 @@ void NxAdAgentWechat::showNativeIcon(NxAdParame adParame) {
 
 void NxAdAgentWechat::hideNativeIcon() { rules.StopIconRefresh(); }
 
-void NxAdAgentWechat::showCustomAd(const NxAdParame& adParame) { NxUtils::showZezCustomAd(adParame.ToJson().dump()); }
+void NxAdAgentWechat::showCustomAd(const NxAdParame& adParame) {
+  NxHostHooks::showZezCustomAd(adParame.ToJson().dump());
+}
 
-void NxAdAgentWechat::hideCustomAd(int location) { NxUtils::hideZezCustomAd(location); }
+void NxAdAgentWechat::hideCustomAd(int location) { NxHostHooks::hideZezCustomAd(location); }
 
 void NxAdAgentWechat::initAdConfig() {
   rules.LoadAdConfigs();
-  AdAgentRules::StartAutoInterstitial(static_cast<float>(NxUtils::getConfigIntValue("interval_time_show_cp", -1)));
+  AdAgentRules::StartAutoInterstitial(static_cast<float>(NxConfig::getConfigIntValue("interval_time_show_cp", -1)));
   initRewardVideoAd();
 }
 
 void NxAdAgentWechat::initRewardVideoAd() {
-  std::string unitId = NxUtils::getConfigStrValue("video_pos_id", "");
-  NxUtils::showLog("Wechat initRewardVideoAd id=" + unitId);
+  std::string unitId = NxConfig::getConfigStrValue("video_pos_id", "");
+  NxLog::showLog("Wechat initRewardVideoAd id=" + unitId);
   rewardedVideoAd = rb::hostsdk::CreateRewardedVideoAd(unitId);
   rewardedVideoAd->OnError([this](const std::string& errMsg) {
-    NxUtils::showLog("reward videoAd error:" + errMsg);
+    NxLog::showLog("reward videoAd error:" + errMsg);
     failPending("激励视频加载异常！");
   });
   rewardedVideoAd->OnClose([this](bool isEnded) {
-    NxUtils::showLog("reward videoAd close:" + NxBoolText(isEnded));
+    NxLog::showLog("reward videoAd close:" + NxBoolText(isEnded));
     if (!rewardVideoCallBack) return;
     if (!isEnded) {
       failPending("播放完整激励视频才能获取到奖励！");
@@ -66,7 +70,7 @@ void NxAdAgentWechat::initRewardVideoAd() {
     rewardVideoCallBack.reset();
     if (callBack.onSuccess) callBack.onSuccess();
   });
-  rewardedVideoAd->OnLoad([] { NxUtils::showLog("reward video OnLoad"); });
+  rewardedVideoAd->OnLoad([] { NxLog::showLog("reward video OnLoad"); });
 }
 
 void NxAdAgentWechat::showReardVideo(std::optional<RewardVideoCallBack> callBack) {
@@ -75,9 +79,9 @@ void NxAdAgentWechat::showReardVideo(std::optional<RewardVideoCallBack> callBack
     failPending("激励视频加载失败！");
     return;
   }
-  rewardedVideoAd->Show([] { NxUtils::showLog("激励视频展示成功！"); },
+  rewardedVideoAd->Show([] { NxLog::showLog("激励视频展示成功！"); },
                         [this](const std::string&) {
-                          NxUtils::showLog("激励视频展示失败！");
+                          NxLog::showLog("激励视频展示失败！");
                           rewardedVideoAd->Load();
                           failPending("激励视频加载失败！");
                         });

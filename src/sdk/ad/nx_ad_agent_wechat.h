@@ -1,6 +1,6 @@
 // Host mini-game platform: only rewarded videos reach the platform; banners,
 // interstitials, icons and custom adverts stop at the switches, timers, logs and the
-// platform hooks of NxUtils.
+// platform hooks (NxHostHooks).
 #pragma once
 
 #include <memory>

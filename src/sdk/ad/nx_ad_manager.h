@@ -1,5 +1,5 @@
 // The game's only door to adverts. The requests are class-level and act on the
-// manager NxUtils created at start-up (without one they only log; a rewarded video
+// manager the SDK's start-up created (without one they only log; a rewarded video
 // then fails at once). Every request waits for server init; the timing rules (first
 // show after launch, gap between interstitials, delayed interstitial) are checked
 // here, the per-position switches and refresh timers by the agent.
@@ -48,4 +48,9 @@ class NxAdManager {
   std::optional<RewardVideoCallBack> rewardVideoCallBackObj;
   // When the last interstitial passed the interval check, ms since 1970 (UTC).
   std::int64_t _insertLastShowTime = 0;
+};
+
+// The live ad manager: made by the SDK's start-up, none when the start failed.
+struct NxAdManagerHolder {
+  static std::unique_ptr<NxAdManager> adManager;
 };

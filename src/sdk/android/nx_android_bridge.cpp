@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "sdk/core/nx_constant.h"
-#include "sdk/core/nx_utils.h"
+#include "sdk/core/nx_log.h"
 
 const rb::android::JavaClass& NxAndroidBridge::Class() {
   static std::optional<rb::android::JavaClass> opened;
@@ -16,7 +16,7 @@ bool NxAndroidBridge::OpenOrLog() {
     Class();
     return true;
   } catch (const rb::android::BridgeError& e) {
-    NxUtils::showLog(std::string("erro JNI类没有找到！ #msg=") + e.what());
+    NxLog::showLog(std::string("erro JNI类没有找到！ #msg=") + e.what());
     return false;
   }
 }

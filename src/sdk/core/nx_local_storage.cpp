@@ -1,20 +1,34 @@
 #include "sdk/core/nx_local_storage.h"
 
 #include "platform/prefs/prefs.h"
+#include "sdk/core/nx_utils.h"
+
+namespace {
+
+// The SDK keeps what it stores in memory as well: a store that cannot be written
+// costs the value at the next start, never the caller's flow.
+template <class Write>
+void Store(const std::string& key, Write write) {
+  try {
+    write();
+    rb::prefs::Flush();
+  } catch (const rb::prefs::StoreError& e) {
+    NxUtils::showLog("NXLocalStorage: " + key + " cannot be stored: " + e.what());
+  }
+}
+
+}  // namespace
 
 void NXLocalStorage::setIntItem(const std::string& key, int value) {
-  rb::prefs::SetInt(key, value);
-  rb::prefs::Flush();
+  Store(key, [&] { rb::prefs::SetInt(key, value); });
 }
 
 void NXLocalStorage::setStringItem(const std::string& key, const std::string& value) {
-  rb::prefs::SetString(key, value);
-  rb::prefs::Flush();
+  Store(key, [&] { rb::prefs::SetString(key, value); });
 }
 
 void NXLocalStorage::setFloatItem(const std::string& key, float value) {
-  rb::prefs::SetFloat(key, value);
-  rb::prefs::Flush();
+  Store(key, [&] { rb::prefs::SetFloat(key, value); });
 }
 
 int NXLocalStorage::getIntItem(const std::string& key, int defaultValue) { return rb::prefs::GetInt(key, defaultValue); }

@@ -1,4 +1,5 @@
-// The SDK's few stored values, in the persistent store. Writes are flushed at once.
+// The SDK's few stored values, in the persistent store. Writes are flushed at once; a
+// store that cannot be written is logged and the caller goes on.
 #pragma once
 
 #include <string>

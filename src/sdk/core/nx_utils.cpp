@@ -1,16 +1,10 @@
 #include "sdk/core/nx_utils.h"
 
-#include <chrono>
 #include <stdexcept>
 
-#include "frame/my_gamemanager.h"
 #include "platform/content/resources.h"
-#include "platform/core/clock.h"
-#include "platform/core/log.h"
 #include "platform/scene/registry.h"
-#include "sdk/ad/nx_ad_manager.h"
 #include "sdk/android/nx_android_bridge.h"
-#include "sdk/core/nx_config_value.h"
 #include "sdk/core/nx_settings_file.h"
 #include "sdk/core/plat_utils.h"
 #include "sdk/tool/nx_tool_debug.h"
@@ -19,13 +13,6 @@
 
 RB_REGISTER_COMPONENT(NxUtils);
 
-rb::Ref<NxUtils> NxUtils::instance;
-std::unique_ptr<NxAdManager> NxUtils::adManager;
-std::unique_ptr<NxTool> NxUtils::nxTool;
-std::int64_t NxUtils::luanch_time = 0;
-bool NxUtils::commonIsInit = false;
-bool NxUtils::show_log_to_console = false;
-std::vector<std::function<void()>> NxUtils::serverInitEvents;
 rb::Ref<rb::GameObject> NxUtils::_moreGamesWidget;
 rb::Ref<rb::GameObject> NxUtils::_privacyWidget;
 
@@ -89,78 +76,6 @@ nlohmann::json NxUtils::loadConfig() {
   return doc[section];
 }
 
-void NxUtils::registerServerInitEvent(std::function<void()> callback) {
-  if (commonIsInit) {
-    showLog("registerServerInitEvent commonIsInit！");
-    callback();
-    return;
-  }
-  serverInitEvents.push_back(std::move(callback));
-  showLog("registerServerInitEvent add listen！");
-}
-
-// A failing listener is reported and the others still run: one bad configuration
-// value must not cost the launcher its adverts.
-void NxUtils::emitServerInit() {
-  showLog("组件初始化成功！");
-  commonIsInit = true;
-  auto listeners = std::move(serverInitEvents);
-  serverInitEvents.clear();
-  for (auto& listener : listeners) {
-    try {
-      listener();
-    } catch (const std::exception& e) {
-      rb::log::Error(std::string("NxUtils.emitServerInit: a listener failed: ") + e.what());
-    }
-  }
-}
-
-bool NxUtils::checkCommonIsInit() {
-  if (!commonIsInit) showLog("组件未初始化成功！");
-  return commonIsInit;
-}
-
-const nlohmann::json* NxUtils::Lookup(const std::string& key) {
-  if (!nxTool) {
-    showLog("组件未初始化！");
-    return nullptr;
-  }
-  const nlohmann::json* value = nxTool->getConfig(key);
-  if (!value) showLog("配置中没有" + key + "参数！");
-  return value;
-}
-
-std::string NxUtils::getConfigStrValue(const std::string& key, const std::string& defaultValue) {
-  const nlohmann::json* value = Lookup(key);
-  return value ? NxConfigText(*value) : defaultValue;
-}
-
-std::int32_t NxUtils::getConfigIntValue(const std::string& key, std::int32_t defaultValue) {
-  const nlohmann::json* value = Lookup(key);
-  return value ? NxConfigInt(key, *value) : defaultValue;
-}
-
-float NxUtils::getConfigFloatValue(const std::string& key, float defaultValue) {
-  const nlohmann::json* value = Lookup(key);
-  return value ? NxConfigFloat(key, *value) : defaultValue;
-}
-
-bool NxUtils::getConfigBooleanValue(const std::string& key, bool defaultValue) {
-  const nlohmann::json* value = Lookup(key);
-  return value ? NxConfigBool(key, *value) : defaultValue;
-}
-
-nlohmann::json NxUtils::getConfigJsonArryValue(const std::string& key) {
-  const nlohmann::json* value = Lookup(key);
-  return value ? *value : nlohmann::json();
-}
-
-void NxUtils::showLog(std::string_view message) {
-  if (PlatUtils::isDebug() || MyGamemanager::isDirectOpenAdShowLog || !commonIsInit || show_log_to_console) {
-    rb::log::Info(rb::log::Cat("[NxCommon]:", message));
-  }
-}
-
 void NxUtils::rewardVideoAdCallBack(const std::string& result) {
   showLog("rewardVideoAdCallBack result：" + result);
   if (adManager) adManager->rewardVideoAdCallBack(result);
@@ -172,19 +87,6 @@ void NxUtils::vibrate(VibrateType vibrateType) {
 
 void NxUtils::exitGame() {
   if (nxTool) nxTool->exitGame();
-}
-
-void NxUtils::sendGetRequest(const std::string& url, HttpRequestCallBack callBack) {
-  if (!instance) {
-    showLog("组件未初始化！");
-    return;
-  }
-  instance->StartCoroutine(NxHttpRequest::GetRequest(url, std::move(callBack)));
-}
-
-std::int64_t NxUtils::ConvertDateTimeToLong() {
-  auto sinceEpoch = rb::Clock::Now().time_since_epoch();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
 }
 
 void NxUtils::ResetForTests() {

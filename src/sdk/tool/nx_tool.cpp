@@ -1,6 +1,6 @@
 #include "sdk/tool/nx_tool.h"
 
-#include "sdk/core/nx_utils.h"
+#include "sdk/core/nx_log.h"
 
 const nlohmann::json* NxTool::getConfig(const std::string& key) const {
   if (!config.is_object()) return nullptr;
@@ -9,14 +9,14 @@ const nlohmann::json* NxTool::getConfig(const std::string& key) const {
 }
 
 void NxTool::LogLevelReport(const std::string& levelStatus, int level, bool withSuccess) {
-  NxUtils::showLog("关卡上报：#levelStatus=" + levelStatus + " #level=" + std::to_string(level) +
+  NxLog::showLog("关卡上报：#levelStatus=" + levelStatus + " #level=" + std::to_string(level) +
                    (withSuccess ? "，成功！" : ""));
 }
 
-void NxTool::LogJumpMoreGame() { NxUtils::showLog("点击了更多游戏挂件"); }
-void NxTool::LogJumpPravicy() { NxUtils::showLog("点击了隐私协议挂件"); }
-void NxTool::LogExitGame() { NxUtils::showLog("调用退出游戏功能"); }
+void NxTool::LogJumpMoreGame() { NxLog::showLog("点击了更多游戏挂件"); }
+void NxTool::LogJumpPravicy() { NxLog::showLog("点击了隐私协议挂件"); }
+void NxTool::LogExitGame() { NxLog::showLog("调用退出游戏功能"); }
 
 void NxTool::LogVibrate(VibrateType vibrateType) {
-  NxUtils::showLog(vibrateType == VibrateType::Short ? "调用了短震动" : "调用了长震动");
+  NxLog::showLog(vibrateType == VibrateType::Short ? "调用了短震动" : "调用了长震动");
 }

@@ -1,6 +1,6 @@
 // The SDK's door to the runtime target for everything but adverts: the final
 // configuration, level reports, custom events, vibration, the more-games and privacy
-// pages and leaving the app. An implementation calls NxUtils::emitServerInit() once
+// pages and leaving the app. An implementation calls NxServerInit::emitServerInit() once
 // its configuration is final.
 #pragma once
 

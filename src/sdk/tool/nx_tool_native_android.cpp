@@ -4,7 +4,8 @@
 
 #include "sdk/android/nx_android_bridge.h"
 #include "sdk/core/nx_config_value.h"
-#include "sdk/core/nx_utils.h"
+#include "sdk/core/nx_log.h"
+#include "sdk/core/nx_server_init.h"
 #include "sdk/core/plat_utils.h"
 
 namespace {
@@ -21,7 +22,7 @@ void NxToolNativeAndroid::init(const nlohmann::json&) {
   try {
     NxAndroidBridge::Class();
     std::string text = NxAndroidBridge::CallString("getLocalConfig");
-    NxUtils::showLog("获取到原生端服务器配置:" + text);
+    NxLog::showLog("获取到原生端服务器配置:" + text);
     nlohmann::json parsed = nlohmann::json::parse(text);
     if (!parsed.is_object()) throw std::runtime_error("getLocalConfig: not a JSON object");
     std::string id = RequiredText(parsed, "app_id"), gameVersion = RequiredText(parsed, "version"),
@@ -32,10 +33,10 @@ void NxToolNativeAndroid::init(const nlohmann::json&) {
     channel = std::move(gameChannel);
     PlatUtils::native_channel = channel;
   } catch (const std::exception& e) {
-    NxUtils::showLog(std::string("erro 初始化安卓端工具类异常！ #msg=") + e.what());
+    NxLog::showLog(std::string("erro 初始化安卓端工具类异常！ #msg=") + e.what());
     return;
   }
-  NxUtils::emitServerInit();
+  NxServerInit::emitServerInit();
 }
 
 void NxToolNativeAndroid::ReportLevel(const std::string& levelStatus, int level) {

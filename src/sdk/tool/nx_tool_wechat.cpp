@@ -7,7 +7,9 @@
 #include "platform/scene/routine.h"
 #include "sdk/core/nx_config_value.h"
 #include "sdk/core/nx_local_storage.h"
-#include "sdk/core/nx_utils.h"
+#include "sdk/core/nx_log.h"
+#include "sdk/core/nx_sdk_object.h"
+#include "sdk/core/nx_server_init.h"
 
 namespace {
 
@@ -27,8 +29,8 @@ std::optional<int> UidOf(const std::string& body) {
 
 // Report answers are only logged.
 HttpRequestCallBack ReportLogs(std::string success, std::string failure) {
-  return {[success](const std::string& body) { NxUtils::showLog(success + body); },
-          [failure](const std::string& error) { NxUtils::showLog(failure + error); }};
+  return {[success](const std::string& body) { NxLog::showLog(success + body); },
+          [failure](const std::string& error) { NxLog::showLog(failure + error); }};
 }
 
 }  // namespace
@@ -40,11 +42,11 @@ void NxToolWechat::init(const nlohmann::json& configJsonData) {
   try {
     rb::hostsdk::InitSDK([this](int) { onSdkReady(); });
   } catch (const std::exception& e) {
-    NxUtils::showLog(e.what());
+    NxLog::showLog(e.what());
     return;
   }
-  if (NxUtils::instance) {
-    NxUtils::instance->StartCoroutine([](NxToolWechat* tool) -> rb::Routine {
+  if (NxSdkObject::instance) {
+    NxSdkObject::instance->StartCoroutine([](NxToolWechat* tool) -> rb::Routine {
       co_await rb::RealSeconds(kStartUpDeadlineSeconds);
       tool->onDeadline();
     }(this));
@@ -56,95 +58,95 @@ void NxToolWechat::onSdkReady() {
   try {
     systemInfo = rb::hostsdk::GetSystemInfoSync();
   } catch (const std::exception& e) {
-    NxUtils::showLog(e.what());
+    NxLog::showLog(e.what());
   }
-  NxUtils::showLog("微信SDK初始化成功！");
+  NxLog::showLog("微信SDK初始化成功！");
   uid = NXLocalStorage::getIntItem(NxConstant::ST_KEY_UID, 0);
   if (uid <= 0) {
     login();
   } else {
     loadConfiguration();
   }
-  NxUtils::showLog("打印设备信息:" + systemInfo.dump());
+  NxLog::showLog("打印设备信息:" + systemInfo.dump());
 }
 
 void NxToolWechat::login() {
-  NxUtils::showLog("开始微信登录");
+  NxLog::showLog("开始微信登录");
   rb::hostsdk::Login(
       [this](const std::string& code) {
         if (finished_) return;
-        NxUtils::showLog("微信登录成功：" + code);
+        NxLog::showLog("微信登录成功：" + code);
         reportLogin(code);
       },
       [this](const std::string& errMsg) {
         if (finished_) return;
-        NxUtils::showLog("微信登录失败：" + errMsg);
+        NxLog::showLog("微信登录失败：" + errMsg);
         loadConfiguration();
       });
 }
 
 void NxToolWechat::reportLogin(const std::string& code) {
   const std::string url = GssUrl(GssLoginQuery(systemInfo.dump(), code), client());
-  NxUtils::sendGetRequest(url, {[this](const std::string& body) {
+  NxSdkObject::sendGetRequest(url, {[this](const std::string& body) {
                                   if (finished_) return;
                                   std::optional<int> registered = UidOf(body);
                                   if (!registered) {
-                                    NxUtils::showLog("上报登录失败 result:the answer has no integer \"uid\": " + body);
+                                    NxLog::showLog("上报登录失败 result:the answer has no integer \"uid\": " + body);
                                     loadConfiguration();
                                     return;
                                   }
-                                  NxUtils::showLog("上报登录成功 result:" + body);
+                                  NxLog::showLog("上报登录成功 result:" + body);
                                   uid = *registered;
                                   NXLocalStorage::setIntItem(NxConstant::ST_KEY_UID, uid);
                                   loadConfiguration();
                                 },
                                 [this](const std::string& error) {
                                   if (finished_) return;
-                                  NxUtils::showLog("上报登录失败 result:" + error);
+                                  NxLog::showLog("上报登录失败 result:" + error);
                                   loadConfiguration();
                                 }});
 }
 
 void NxToolWechat::loadConfiguration() {
-  NxUtils::sendGetRequest(GssUrl(GssConfigQuery(), client()),
+  NxSdkObject::sendGetRequest(GssUrl(GssConfigQuery(), client()),
                           {[this](const std::string& body) {
                              if (finished_) return;
                              nlohmann::json remote = nlohmann::json::parse(body, nullptr, false);
                              if (!remote.is_object()) {
-                               NxUtils::showLog("获取配置失败,使用本地配置！result:the answer is not a JSON object: " + body);
+                               NxLog::showLog("获取配置失败,使用本地配置！result:the answer is not a JSON object: " + body);
                              } else {
-                               NxUtils::showLog("获取配置成功！result:" + body);
+                               NxLog::showLog("获取配置成功！result:" + body);
                                config = std::move(remote);
                              }
                              finish();
                            },
                            [this](const std::string& error) {
                              if (finished_) return;
-                             NxUtils::showLog("获取配置失败,使用本地配置！result:" + error);
+                             NxLog::showLog("获取配置失败,使用本地配置！result:" + error);
                              finish();
                            }});
 }
 
 void NxToolWechat::onDeadline() {
   if (finished_) return;
-  NxUtils::showLog("获取配置超时,使用本地配置！");
+  NxLog::showLog("获取配置超时,使用本地配置！");
   finish();
 }
 
 void NxToolWechat::finish() {
   if (finished_) return;
   finished_ = true;
-  NxUtils::emitServerInit();
+  NxServerInit::emitServerInit();
 }
 
 void NxToolWechat::ReportLevel(const std::string& levelStatus, int level) {
   LogLevelReport(levelStatus, level, true);
-  NxUtils::sendGetRequest(GssUrl(GssLevelQuery(levelStatus, level), client()),
+  NxSdkObject::sendGetRequest(GssUrl(GssLevelQuery(levelStatus, level), client()),
                           ReportLogs("上报关卡成功 result:", "上报关卡失败 result:"));
 }
 
 void NxToolWechat::sendEvent(const std::string& key) {
-  NxUtils::sendGetRequest(GssUrl(GssEventQuery(key), client()),
+  NxSdkObject::sendGetRequest(GssUrl(GssEventQuery(key), client()),
                           ReportLogs("上报自定义事件成功 result:", "上报自定义事件失败 result:"));
 }
 

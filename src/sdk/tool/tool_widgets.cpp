@@ -3,7 +3,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
-#include "sdk/core/nx_utils.h"
+#include "sdk/core/nx_config.h"
 
 RB_REGISTER_COMPONENT(MoreGameWidget);
 RB_REGISTER_COMPONENT(PrivacyWidget);
@@ -12,7 +12,7 @@ template <void (NxTool::*Jump)()>
 void ToolJumpWidget<Jump>::Awake() {
   for (rb::Button* button : gameObject()->template GetComponentsInChildren<rb::Button>(true)) {
     button->onClick.AddListener([] {
-      if (NxUtils::nxTool) (NxUtils::nxTool.get()->*Jump)();
+      if (NxConfig::nxTool) (NxConfig::nxTool.get()->*Jump)();
     });
   }
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/core/log.h"
-#include "sdk/core/nx_utils.h"
+#include "sdk/core/nx_log.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ rb::WaitAwaiter SentAndDone(rb::web::Request& request) {
 void Report(std::string_view routine, const std::string& url, const rb::web::Request& request,
             const HttpRequestCallBack& callBack) {
   if (request.error().empty()) {
-    NxUtils::showLog(rb::log::Cat(routine, " success result:", request.text()));
+    NxLog::showLog(rb::log::Cat(routine, " success result:", request.text()));
     if (callBack.onSuccess) callBack.onSuccess(request.text());
   } else {
-    NxUtils::showLog(rb::log::Cat(routine, " #url=", url, " #erro:", request.error()));
+    NxLog::showLog(rb::log::Cat(routine, " #url=", url, " #erro:", request.error()));
     if (callBack.onFail) callBack.onFail(request.error());
   }
 }
@@ -27,7 +27,7 @@ void Report(std::string_view routine, const std::string& url, const rb::web::Req
 
 // The request lives in the routine's frame, so stopping the routine early releases it.
 rb::Routine NxHttpRequest::GetRequest(std::string url, HttpRequestCallBack callBack) {
-  NxUtils::showLog("GetRequest #url=" + url);
+  NxLog::showLog("GetRequest #url=" + url);
   auto request = rb::web::Request::Get(url);
   co_await SentAndDone(*request);
   Report("GetRequest", url, *request, callBack);

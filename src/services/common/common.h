@@ -1,7 +1,7 @@
 // Shared game state of DidUdiv. Its code reads the config tables itself each time.
 #pragma once
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "services/common/common_run_state.h"
 
 class Common final : public Singleton<Common>, public CommonRunState {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "platform/core/object.h"
 #include "services/common/common_run_state.h"
 #include "services/config/config_records.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "services/event/event_handler.h"
 
 class EventMgr : public SingletonMono<EventMgr> {

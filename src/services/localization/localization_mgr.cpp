@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/app/app.h"
 #include "platform/scene/registry.h"
 #include "services/config/config_records.h"

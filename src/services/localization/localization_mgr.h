@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "platform/scene/routine.h"
 #include "services/localization/language_type.h"
 #include "services/mode/mode_traits.h"

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "platform/scene/game_object.h"
 #include "services/mode/mode_traits.h"
 

@@ -12,12 +12,12 @@
 #include <functional>
 #include <string>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "platform/scene/routine.h"
 #include "services/mode/mode_traits.h"
 #include "services/resources/asset_type.h"
 #include "services/resources/page_cache.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 // Address of the resource server for the host platform's page downloads, scheme
 // included ("https://res.example.com"); the mode's folder is appended.

@@ -1,8 +1,8 @@
 #include "services/resources/page_cache.h"
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/content/content_error.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 PageCache& PageCache::Shared() {
   static PageCache cache;

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "services/mode/mode_traits.h"
 #include "services/resources/asset_type.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 template <class M, class Self>
 class ResMgrOf : public SingletonMono<Self> {

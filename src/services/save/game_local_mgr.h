@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
+#include "services/save/record_ranges.h"
 #include "services/save/save_record.h"
 
 template <class ModeTraits>
@@ -15,14 +16,21 @@ class GameLocalMgrOf : public BaseManager<GameLocalMgrOf<ModeTraits>> {
   using Record = SaveRecord<ModeTraits>;
 
   static std::string saveKey() { return std::string(ModeTraits::kSaveKey); }
-  // Where a stored text that could not be read is kept: "_SaveKey.corrupt".
-  static std::string backupKey() { return saveKey() + ".corrupt"; }
 
   // Loads the stored record, or starts a new one, and stores it back at once. A
-  // stored text that is no record is kept under backupKey() and the player starts
-  // from a new record (with an error in the log).
+  // stored value that is no record is copied, whatever its type, to a key of its own
+  // ("_SaveKey.corrupt-<date>-<time>", see rb::prefs::CopyAside) and the player
+  // starts from a new record (with an error in the log). While the record in memory is
+  // unsaved (the store could not be written), it stays and is saved again instead.
+  // The record in memory is then brought into range (see record_ranges.h).
   void GetFromLocal();
+  // Brings the record in memory into the content's bounds (the launch does it once the
+  // tables are read); the store keeps what it holds until the next save.
+  void FitToContent(const ContentBounds& bounds);
+  // Stores the record. A store that cannot be written keeps the record unsaved in
+  // memory (see unsaved_records.h) rather than failing the caller.
   void SaveToLocal();
+  bool unsaved() const { return unsaved_; }
   // Replaces the record by the one in `jsonText`; throws SaveRecordError.
   void DeserializeFormJson(std::string_view jsonText);
   std::string SerializeObjectSaveData() const;
@@ -66,7 +74,14 @@ class GameLocalMgrOf : public BaseManager<GameLocalMgrOf<ModeTraits>> {
   void setOutTurntableNum(std::int32_t v) { saveData_.OutTurntableNum = v; }
 
  private:
+  void Write();
+
   Record saveData_;
+  bool unsaved_ = false;
+  // The store could not be read, or an unreadable record not be copied aside: what
+  // it holds must not be written over.
+  bool unread_ = false;
+  bool backupPending_ = false;
 };
 
 extern template class GameLocalMgrOf<DidUdivSave>;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/core/log.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 namespace {
 

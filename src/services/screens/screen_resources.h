@@ -11,7 +11,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_file.h"
 #include "services/mode/mode_traits.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 template <class M>
 std::string ModeResourcePath(std::string_view path) {

@@ -1,11 +1,10 @@
 #include "services/screens/ui_ctrl.h"
 
-#include <stdexcept>
-
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "services/screens/screen_resources.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 template <class M>
 void UI_ctrlT<M>::Awake() {
@@ -24,17 +23,50 @@ void UI_ctrlT<M>::load_all_object(rb::GameObject* root, const std::string& path)
 }
 
 template <class M>
-rb::GameObject* UI_ctrlT<M>::View(const std::string& path) const {
+rb::GameObject* UI_ctrlT<M>::View(const std::string& path) {
   auto it = view.find(path);
-  if (it == view.end()) {
-    throw std::out_of_range(std::string(TypeName()) + ": no object at view path \"" + path + "\"");
+  rb::GameObject* object = it == view.end() ? nullptr : it->second.get();
+  return object ? object : StandIn(path, "");
+}
+
+template <class M>
+rb::GameObject* UI_ctrlT<M>::FindChild(const std::string& container, int index, const std::string& subpath) {
+  rb::Transform* child = View(container)->transform().GetChild(index);
+  rb::Transform* found = child && !subpath.empty() ? child->Find(subpath) : child;
+  return found ? found->gameObject() : nullptr;
+}
+
+template <class M>
+rb::GameObject* UI_ctrlT<M>::ChildView(const std::string& container, int index, const std::string& subpath) {
+  rb::GameObject* found = FindChild(container, index, subpath);
+  return found ? found : StandIn(ChildPath(container, index, subpath), "");
+}
+
+template <class M>
+std::string UI_ctrlT<M>::ChildPath(const std::string& container, int index, const std::string& subpath) {
+  return container + "/#" + std::to_string(index) + (subpath.empty() ? "" : "/" + subpath);
+}
+
+template <class M>
+rb::GameObject* UI_ctrlT<M>::StandIn(const std::string& path, std::string_view what) {
+  const std::string screen = layout.empty() ? gameObject()->name() : layout;
+  if (reported_.insert(path + "\n" + std::string(what)).second) {
+    Debugger::LogError(std::string(TypeName()) + ": the layout \"" + screen + "\" has no " +
+                       (what.empty() ? "object" : std::string(what) + " at") + " \"" + path +
+                       "\"; the screen goes on without it");
   }
-  return it->second.get();
+  if (!standIns_) {
+    standIns_ = rb::GameObject::Create("(stand-ins)", &transform());
+    standIns_->SetActive(false);
+  }
+  rb::GameObject* standIn = rb::GameObject::Create(path, &standIns_->transform());
+  standIn->AddComponent<rb::RectTransform>();
+  return standIn;
 }
 
 template <class M>
 void UI_ctrlT<M>::add_button_listener(const std::string& view_name, std::function<void()> onclick) {
-  auto* button = ViewComponent<rb::Button>(view_name);
+  auto* button = View(view_name)->template GetComponent<rb::Button>();
   if (!button) {
     Debugger::LogWarning("UI_manager add_button_listener: not Button Component!");
     return;
@@ -44,7 +76,7 @@ void UI_ctrlT<M>::add_button_listener(const std::string& view_name, std::functio
 
 template <class M>
 void UI_ctrlT<M>::add_slider_listener(const std::string& view_name, std::function<void(float)> on_value_changle) {
-  auto* slider = ViewComponent<rb::Slider>(view_name);
+  auto* slider = View(view_name)->template GetComponent<rb::Slider>();
   if (!slider) {
     Debugger::LogWarning("UI_manager add_slider_listener: not Slider Component!");
     return;

@@ -5,7 +5,7 @@
 
 #include "platform/scene/registry.h"
 #include "services/screens/screen_resources.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ typename UIMgrT<M, Self>::Ctrl* UIMgrT<M, Self>::Build(const std::string& classN
   const std::string where = std::string(Self::kTypeName) + "." + request;
   // Checked first, so that a screen the mode has no controller for leaves nothing behind.
   std::unique_ptr<rb::Component> made = rb::ComponentRegistry::Create(className);
-  if (!dynamic_cast<Ctrl*>(made.get())) {
+  auto* ctrl = dynamic_cast<Ctrl*>(made.get());
+  if (!ctrl) {
     Debugger::LogWarning(where + ": no screen controller class " + className + " in " + std::string(M::kName));
     return nullptr;
   }
@@ -96,7 +97,9 @@ typename UIMgrT<M, Self>::Ctrl* UIMgrT<M, Self>::Build(const std::string& classN
   }
   rb::GameObject* instance = rb::Instantiate(layout, &parent->transform());
   instance->setName(layout->name());
-  return static_cast<Ctrl*>(instance->AddComponent(std::move(made)));
+  ctrl->layout = std::string(M::kResourcePrefix) + layoutPath;
+  instance->AddComponent(std::move(made));
+  return ctrl;
 }
 
 template <class M, class Self>

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "services/mode/mode_traits.h"
 #include "services/screens/ui_ctrl.h"
 
@@ -19,7 +19,7 @@ template <class M, class Self>
 class UIMgrT : public SingletonMono<Self> {
  public:
   using Ctrl = UI_ctrlT<M>;
-  static constexpr bool kKeepsScreens = M::kMode == GameMode::Tessel;
+  static constexpr bool kKeepsScreens = ::kKeepsScreens<M>;
 
   // The scene object "Canvas", found by init().
   rb::Ref<rb::GameObject> canvas;

@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "platform/audio/audio_source.h"
 #include "services/mode/mode_traits.h"
 

@@ -1,7 +1,7 @@
 #include "settings/setting_store/key_value_setting_helper.h"
 
 #include "platform/prefs/prefs.h"
-#include "settings/debug/debugger.h"
+#include "base/debugger.h"
 #include "settings/setting_store/setting_exception.h"
 
 namespace {
@@ -20,7 +20,13 @@ std::any ReadObject(const SettingObjectType& type, const std::string& settingNam
 }  // namespace
 
 bool KeyValueSettingHelper::Save() {
-  rb::prefs::Flush();
+  try {
+    rb::prefs::Flush();
+  } catch (const rb::prefs::StoreError& e) {
+    // Every write is durable already: a flush that cannot be done loses nothing.
+    Debugger::LogWarning(std::string("KeyValueSettingHelper.Save: ") + e.what());
+    return false;
+  }
   return true;
 }
 

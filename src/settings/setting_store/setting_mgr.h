@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "settings/setting_store/i_setting_helper.h"
 
 class SettingMgr final : public SceneSingleton<SettingMgr>, public ISettingHelper {

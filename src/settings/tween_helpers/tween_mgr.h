@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "frame/singleton.h"
+#include "base/singleton.h"
 #include "platform/core/math.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/image.h"

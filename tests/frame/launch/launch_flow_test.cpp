@@ -14,7 +14,7 @@
 #include "platform/core/time.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
-#include "settings/tips/ui_loading_ctrl.h"
+#include "services/screen_kit/ui_loading_ctrl.h"
 
 namespace launch_test {
 namespace {

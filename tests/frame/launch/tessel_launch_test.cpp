@@ -11,7 +11,7 @@
 #include "frame/launch/procedure_main_game.h"
 #include "frame/launch/procedure_meun.h"
 #include "frame/launch/procedure_pre_load_tessel.h"
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "gameplay/hud/ui_game_ctrl.h"
 #include "gameplay/level_root/game_root_ctrl.h"
 #include "gameplay/results/ui_game_win_ctrl.h"
@@ -140,7 +140,9 @@ TEST_F(TesselLaunchTest, TheWinScreenOpensAfreshOnEveryShowing) {
   win->Btn_Close->onClick.Invoke();
   EXPECT_FALSE(win->Btn_Close->gameObject()->activeSelf());
   EXPECT_EQ(GameLocalMgr_Tessel::Instance().OutLevel(), 2);
+  Frames(180);  // the coins fly to the counter
   EXPECT_FALSE(screens->IsAvtiveUIctrl("UI_GameWin")) << "back to the main screen";
+  EXPECT_TRUE(screens->IsAvtiveUIctrl("UI_Main"));
   screens->ShowUIView("UI_GameWin");
   EXPECT_TRUE(win->Btn_Close->gameObject()->activeSelf());
   EXPECT_TRUE(win->Btn_VideoGet->gameObject()->activeSelf());

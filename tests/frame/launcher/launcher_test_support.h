@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/launcher/my_ui_main.h"
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/app/app.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"

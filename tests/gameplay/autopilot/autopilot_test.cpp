@@ -1,5 +1,5 @@
-// The autopilot plays like a player, through the pointer, and wins the test levels
-// through the real level root, ball controller and physics.
+// The autopilot plays like a player, through the frame's steering, and wins the test
+// levels through the real level root, ball controller and physics.
 #include "gameplay/autopilot/autopilot.h"
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 
 #include "gameplay/autopilot/level_check.h"
 #include "gameplay/gameplay_test.h"
-#include "platform/ui/event_system.h"
 
 namespace gameplay_test {
 namespace {
@@ -23,29 +22,28 @@ TEST_F(AutopilotTest, LeavesTheInputAloneOutsideARun) {
   Autopilot::Get().Steer(frame);
   EXPECT_EQ(frame.mousePosition, rb::Vec2(100, 200));
   EXPECT_TRUE(frame.mouseHeld[0]);
+  EXPECT_EQ(frame.pilot, rb::Steering{});
 }
 
-TEST_F(AutopilotTest, SteersWithAHeldMovingPointerThatItPutsDownWithoutAJump) {
+TEST_F(AutopilotTest, SteersWithAHandThatGoesDownBeforeItDrags) {
   GameRootCtrl* root = MakeRoot(1);
   Autopilot::Get().setEnabled(true);
   StartRun();
-  std::vector<rb::InputFrame> frames;
-  float moved = 0;
+  std::vector<rb::Steering> hand;
+  float dragged = 0;
   for (int i = 0; i < 60; ++i) {
     rb::InputFrame frame;
     Autopilot::Get().Steer(frame);
-    frames.push_back(frame);
+    hand.push_back(frame.pilot);
     rb::Input::Publish(frame);
-    if (i > 1) moved += std::abs(rb::Input::GetAxis("Mouse X")) + std::abs(rb::Input::GetAxis("Mouse Y"));
+    dragged += std::abs(rb::Input::intent().steer.drag.x) + std::abs(rb::Input::intent().steer.drag.y);
     rb::World::Get().RunFrame(kFrame);
   }
-  // Up at its place, then down on the same spot, then dragging.
-  EXPECT_FALSE(frames[0].mouseHeld[0]);
-  EXPECT_TRUE(frames[1].mouseHeld[0]);
-  EXPECT_EQ(frames[1].mousePosition, frames[0].mousePosition);
-  EXPECT_TRUE(rb::EventSystem::RaycastAll(frames[0].mousePosition).empty()) << "pressed on a widget";
-  EXPECT_TRUE(frames.back().mouseHeld[0]);
-  EXPECT_GT(moved, 0.5f);
+  // Up, then down without moving, then dragging.
+  EXPECT_EQ(hand[0], rb::Steering{});
+  EXPECT_EQ(hand[1], (rb::Steering{rb::Vec2(0), true, false}));
+  EXPECT_TRUE(hand.back().held);
+  EXPECT_GT(dragged, 0.5f);
   EXPECT_GT(glm::length(Body(root)->velocity()), 2) << "the ball rolls";
 }
 

@@ -1,6 +1,7 @@
 // The HUD and the pause screen of DidUdiv on the shipped layouts: opening the HUD
 // starts the run, spare-ball slots and progress follow the level root's events, the
-// pause button freezes the game and continue / back to main undo it.
+// pause button (or Escape, the pad's Start, a lost focus) freezes the game and
+// continue / back to main undo it.
 #include <gtest/gtest.h>
 
 #include "gameplay/hud/ui_game_ctrl.h"
@@ -98,6 +99,25 @@ TEST_F(HudTest, PauseFreezesTheGameAndContinueResumesItWithAFreshHud) {
   EXPECT_EQ(OpenScreens(), std::vector<std::string>{"UI_Game"});
   EXPECT_EQ(rb::Time::timeScale(), 1);
   EXPECT_TRUE(common().isGame);
+}
+
+TEST_F(HudTest, EscapeThePadsStartAndALostFocusPauseAsTheButtonDoes) {
+  rb::InputFrame escape, start, focusLost;
+  escape.keysHeld = {"escape"};
+  start.keysHeld = {rb::kPadStartKey};
+  focusLost.focusLost = true;
+  OpenHud();
+  for (const rb::InputFrame& pause : {escape, start, focusLost}) {
+    Frame(pause);
+    Frame();
+    EXPECT_EQ(OpenScreens(), std::vector<std::string>{"UI_Pause"});
+    EXPECT_EQ(rb::Time::timeScale(), 0);
+    EXPECT_FALSE(common().isGame);
+    Tap("UI_Pause/Bg/Btn_continueGame");
+    Frame();
+    EXPECT_EQ(OpenScreens(), std::vector<std::string>{"UI_Game"});
+    EXPECT_TRUE(common().isGame);
+  }
 }
 
 TEST_F(HudTest, BackToMainEndsTheRunReloadsTheLevelAndCountsTowardTheTrial) {

@@ -3,10 +3,14 @@
 // coins when the flight lands, revive and give up, and a failed video changing nothing.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "gameplay/results/ui_game_lose_ctrl.h"
 #include "gameplay/results/ui_game_win_ctrl.h"
+#include "platform/prefs/failing_disk.h"
 #include "platform/ui/image.h"
 #include "screens/screen_flow.h"
+#include "services/save/save_notice.h"
 
 namespace screen_flow {
 namespace {
@@ -63,6 +67,48 @@ TEST_F(WinScreenTest, CloseSavesTheNextLevelAtOnceAndTheCoinsWhenTheyLand) {
   EXPECT_EQ(Stored().Coin, 87);
   EXPECT_EQ(common().skinTrialNum, 3);
   EXPECT_EQ(OpenScreens(), std::vector<std::string>{"UI_Main"});
+}
+
+TEST_F(WinScreenTest, AWinAtTheIntegerLimitsKeepsCoinsAndLevelAtTheLimit) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  saves().setOutLevel(kMax);
+  saves().setCoin(kMax - 10);
+  OpenWin();
+  EXPECT_EQ(TextAt("UI_GameWin/Root_LevelTips/Level3/num"), std::to_string(kMax));
+  Tap("UI_GameWin/Btn_Close");
+  Run(kFlightSeconds);
+  EXPECT_EQ(Stored().OutLevel, kMax);
+  EXPECT_EQ(Stored().Coin, kMax);
+  EXPECT_EQ(OpenScreens(), std::vector<std::string>{"UI_Main"});
+  EXPECT_EQ(TextAt("UI_Main/Root_CurLevel/Text_Level"), std::to_string(kMax));
+}
+
+class WinOnAFullDiskTest : public WinScreenTest {
+ protected:
+  void TearDown() override {
+    WinScreenTest::TearDown();
+    rb::prefs::Close();  // before the disk goes
+  }
+  rb::test::FailingDisk disk;
+};
+
+TEST_F(WinOnAFullDiskTest, TheMainScreenReturnsWithTheProgressInMemoryAndTheNoticeUntilASaveSucceeds) {
+  OpenWin();
+  disk.full = true;
+  Tap("UI_GameWin/Btn_Close");
+  Run(kFlightSeconds);
+  EXPECT_EQ(OpenScreens(), std::vector<std::string>{"UI_Main"});
+  EXPECT_EQ(saves().OutLevel(), 13);
+  EXPECT_EQ(saves().Coin(), 87);
+  EXPECT_NE(SaveNotice(), nullptr);
+  const auto errors = std::ranges::count_if(logs, [](const std::string& l) { return l.starts_with("save record"); });
+  EXPECT_EQ(errors, 1);
+
+  disk.full = false;
+  saves().SaveToLocal();  // the next save point
+  EXPECT_EQ(SaveNotice(), nullptr);
+  EXPECT_EQ(Stored().OutLevel, 13);
+  EXPECT_EQ(Stored().Coin, 87);
 }
 
 TEST_F(WinScreenTest, AVideoMultipliesTheAwardByTheCellUnderThePointer) {

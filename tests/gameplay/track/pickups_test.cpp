@@ -17,7 +17,7 @@
 #include "services/localization/localization_mgr.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
-#include "settings/tips/ui_tips_ctrl.h"
+#include "services/screen_kit/ui_tips_ctrl.h"
 #include "track_fixture.h"
 
 namespace track_test {

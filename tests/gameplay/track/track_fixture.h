@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/core/paths.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"

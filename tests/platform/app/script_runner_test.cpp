@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/app/script.h"
@@ -49,3 +51,40 @@ TEST(ScriptRunnerTest, BackToBackTapsReleaseWhereTheyPressed) {
 }
 
 }  // namespace
+
+// How many frames of 1/60 s each key step holds its key: one without "seconds", that
+// long with it; back-to-back steps hold without a gap.
+TEST(ScriptRunnerTest, AKeyIsHeldOneFrameOrForItsSeconds) {
+  struct Case {
+    const char* script;
+    int upFrames, leftFrames;
+  };
+  for (const Case& c : {Case{"{\"key\": \"up\"}\n", 1, 0}, Case{"{\"key\": \"up\", \"seconds\": 0.5}\n", 30, 0},
+                        Case{"{\"key\": \"up\", \"seconds\": 0.25}\n{\"key\": \"left\"}\n", 15, 1}}) {
+    rb::ScriptRunner runner = rb::ScriptRunner::Parse(c.script, "keys.jsonl");
+    int up = 0, left = 0, gaps = 0;
+    for (int i = 0; i < 100; ++i) {
+      rb::InputFrame frame;
+      const auto status = runner.Next(1.0f / 60, rb::Vec2(540, 960), frame);
+      up += static_cast<int>(frame.keysHeld.count("up"));
+      left += static_cast<int>(frame.keysHeld.count("left"));
+      if (frame.keysHeld.empty() && status == rb::ScriptRunner::Status::Running) ++gaps;
+      if (status != rb::ScriptRunner::Status::Running) break;
+    }
+    EXPECT_EQ(up, c.upFrames) << c.script;
+    EXPECT_EQ(left, c.leftFrames) << c.script;
+    EXPECT_LE(gaps, 1) << c.script << " (only the last release)";
+  }
+}
+
+// Headless frames outrun the wall clock; a wait must also give a peer that answers in
+// real time its timeout on the wall clock before it fails.
+TEST(ScriptRunnerTest, AWaitTimesOutOnlyOnceTheWallClockHasPassedItsTimeoutToo) {
+  rb::ScriptRunner runner = rb::ScriptRunner::Parse("{\"wait_log\": \"never\", \"timeout\": 0.2}\n", "test.jsonl");
+  rb::InputFrame frame;
+  for (int i = 0; i < 10; ++i) {  // ten seconds of game time in no time at all
+    ASSERT_EQ(runner.Next(1.0f, rb::Vec2(540, 960), frame), rb::ScriptRunner::Status::Running);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  EXPECT_EQ(runner.Next(1.0f, rb::Vec2(540, 960), frame), rb::ScriptRunner::Status::Failed);
+}

@@ -21,9 +21,10 @@ TEST(InputFrame, ADefaultFrameAndTouchAreEmptyEvenInDirtyMemory) {
   alignas(rb::InputFrame) unsigned char frameMemory[sizeof(rb::InputFrame)];
   auto* frame = MadeInDirtyMemory<rb::InputFrame>(frameMemory);
   EXPECT_EQ(frame->mousePosition, rb::Vec2(0));
-  EXPECT_EQ(frame->axisOverride, rb::Vec2(0));
+  EXPECT_EQ(frame->stick, rb::Vec2(0));
+  EXPECT_EQ(frame->pilot, rb::Steering{});
   const nlohmann::json recorded = rb::InputFrameToJson(*frame);
-  EXPECT_FALSE(recorded.contains("a")) << recorded.dump();
+  EXPECT_FALSE(recorded.contains("a") || recorded.contains("s") || recorded.contains("f")) << recorded.dump();
   EXPECT_EQ(rb::InputFrameToJson(rb::InputFrameFromJson(recorded)), recorded);
   frame->~InputFrame();
 

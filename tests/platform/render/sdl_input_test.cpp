@@ -38,17 +38,36 @@ InputFrame Frame(SdlInput& input) {
   return f;
 }
 
-TEST(SdlInput, KeysByLowerCaseNameAndTheSteeringAxes) {
+TEST(SdlInput, KeysByLowerCaseName) {
   SdlInput input;
   for (SDL_Keycode k : {SDLK_SPACE, SDLK_LEFT, SDLK_w, SDLK_ESCAPE, SDLK_F11}) input.Handle(Key(SDL_KEYDOWN, k), kWindow);
   InputFrame f = Frame(input);
   EXPECT_EQ(f.keysHeld, (std::set<std::string>{"space", "left", "w", "escape", "f11"}));
-  EXPECT_EQ(f.axisOverride, Vec2(-1, 1));
   input.Handle(Key(SDL_KEYUP, SDLK_LEFT), kWindow);
   input.Handle(Key(SDL_KEYDOWN, SDLK_d), kWindow);
   f = Frame(input);
-  EXPECT_EQ(f.axisOverride, Vec2(1, 1));
-  EXPECT_EQ(f.keysHeld.count("left"), 0u);
+  EXPECT_EQ(f.keysHeld, (std::set<std::string>{"space", "w", "d", "escape", "f11"}));
+  EXPECT_EQ(f.stick, Vec2(0)) << "no pad";
+}
+
+TEST(SdlInput, ThePadsStartIsAKeyAndALostFocusIsReportedOnce) {
+  SdlInput input;
+  SDL_Event start{};
+  start.type = SDL_CONTROLLERBUTTONDOWN;
+  start.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+  input.Handle(start, kWindow);
+  start.type = SDL_CONTROLLERBUTTONUP;
+  input.Handle(start, kWindow);
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  input.Handle(focus, kWindow);
+  InputFrame first = Frame(input);
+  EXPECT_EQ(first.keysHeld, (std::set<std::string>{kPadStartKey}));
+  EXPECT_TRUE(first.focusLost);
+  InputFrame second = Frame(input);
+  EXPECT_TRUE(second.keysHeld.empty());
+  EXPECT_FALSE(second.focusLost);
 }
 
 TEST(SdlInput, QuickPressesLastOneFrame) {

@@ -95,7 +95,7 @@ TEST_F(NxUtilsTest, AMissingOrBrokenLocalFileLeavesTheSdkWithoutManagerAndTool) 
 TEST_F(NxUtilsTest, ASecondComponentOnlyRefreshesTheLaunchTime) {
   WriteConfig(json::object());
   StartSdk();
-  NxUtils* first = NxUtils::instance.get();
+  auto* first = NxUtils::instance.get();
   NxTool* tool = NxUtils::nxTool.get();
   Run(2.0f, 0.5f);
   logs.clear();

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/app/app.h"
 #include "platform/core/paths.h"
 #include "platform/scene/world.h"

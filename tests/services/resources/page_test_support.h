@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/my_gamemanager.h"
+#include "base/my_gamemanager.h"
 #include "platform/content/content_test_support.h"
 #include "platform/prefs/store_test_support.h"
 #include "platform/scene/world.h"

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
+#include <string>
+#include <vector>
 
 #include "platform/prefs/store_test_support.h"
+#include "services/save/saturating.h"
 #include "platform/scene/world.h"
 
 namespace {
@@ -69,8 +74,11 @@ TYPED_TEST(GameLocalMgrTest, AStoredRecordIsLoadedAndWrittenBackInNormalForm) {
   EXPECT_EQ(this->mgr().Coin(), 40);
   EXPECT_EQ(this->mgr().OutLevel(), 7);
   EXPECT_FALSE(this->mgr().isMusic());  // no member: music off
-  EXPECT_EQ(this->stored(), this->mgr().SerializeObjectSaveData());
+  // Stored back in normal form with what it held; CurLevel 0 is brought into range
+  // in memory only.
+  EXPECT_EQ(this->mgr().CurLevel(), 1);
   EXPECT_TRUE(this->stored().starts_with(R"({"DateVersions":0,"Coin":40,)")) << this->stored();
+  EXPECT_NE(this->stored().find(R"("OutLevel":7,"CurLevel":0,)"), std::string::npos) << this->stored();
 }
 
 TYPED_TEST(GameLocalMgrTest, PropertiesChangeTheRecordInMemoryUntilSaved) {
@@ -90,22 +98,103 @@ TYPED_TEST(GameLocalMgrTest, PropertiesChangeTheRecordInMemoryUntilSaved) {
 }
 
 class UnreadableSaveTest : public GameLocalMgrTest<GameLocalMgr>,
-                           public ::testing::WithParamInterface<const char*> {};
+                           public ::testing::WithParamInterface<const char*> {
+ protected:
+  // The keys holding copies of unreadable records, in order, with their stored form.
+  static std::vector<std::string> Backups() {
+    std::vector<std::string> backups;
+    const nlohmann::json all = nlohmann::json::parse(rb::prefs::DumpJson());
+    for (const auto& [key, value] : all.items()) {
+      if (key.starts_with("_SaveKey.corrupt-")) backups.push_back(value.dump());
+    }
+    return backups;
+  }
+};
 
-TEST_P(UnreadableSaveTest, StartsFromANewRecordAndKeepsTheTextUnderTheBackupKey) {
+TEST_P(UnreadableSaveTest, StartsFromANewRecordAndKeepsTheTextUnderABackupKey) {
   rb::prefs::SetString("_SaveKey", GetParam());
   rb::test::LogCapture log;
   mgr().GetFromLocal();
 
   EXPECT_EQ(stored(), FirstStart<GameLocalMgr>::kJson);
-  EXPECT_EQ(rb::prefs::GetString("_SaveKey.corrupt"), GetParam());
-  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_EQ(Backups(), std::vector<std::string>{nlohmann::json(GetParam()).dump()});
+  ASSERT_EQ(log.errors().size(), 2u);
   EXPECT_TRUE(log.errors()[0].starts_with("save record \"_SaveKey\" cannot be read (")) << log.errors()[0];
-  EXPECT_NE(log.errors()[0].find("kept under \"_SaveKey.corrupt\""), std::string::npos) << log.errors()[0];
+  EXPECT_TRUE(log.errors()[1].starts_with("save record \"_SaveKey\": the unreadable value is kept under \"_SaveKey.corrupt-"))
+      << log.errors()[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, UnreadableSaveTest,
                          ::testing::Values("[]", R"({"Coin":"many"})", R"({"isMusic":1})",
                                            R"({"Coin":12,"OutLev)"));
+
+TEST_F(UnreadableSaveTest, EveryUnreadableRecordIsKeptWhateverItsType) {
+  rb::prefs::SetString("_SaveKey", "first");
+  mgr().GetFromLocal();
+  rb::prefs::SetString("_SaveKey", "second");
+  mgr().GetFromLocal();
+  rb::prefs::SetInt("_SaveKey", 42);
+  mgr().GetFromLocal();
+  rb::prefs::SetFloat("_SaveKey", 0.5f);
+  mgr().GetFromLocal();
+  EXPECT_EQ(Backups(), (std::vector<std::string>{R"("first")", R"("second")", "42", "0.5"}));
+  EXPECT_EQ(stored(), FirstStart<GameLocalMgr>::kJson);
+}
+
+}  // namespace
+
+namespace {
+
+struct RangeCase {
+  const char* member;
+  const char* stored;
+  std::int32_t used;
+};
+
+class RecordRangeTest : public GameLocalMgrTest<GameLocalMgr>, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(RecordRangeTest, AMemberOutOfRangeIsBroughtIntoItWithAWarningAndStoredAsItWas) {
+  const RangeCase& c = GetParam();
+  const std::string text = std::string(R"({"OutLevel":1,"CurLevel":1,")") + c.member + "\":" + c.stored + "}";
+  rb::prefs::SetString("_SaveKey", text);
+  rb::test::LogCapture log;
+  mgr().GetFromLocal();
+  mgr().FitToContent({14, 7, 50});
+
+  std::int32_t used = 0;
+  SaveData::Fields(mgr().saveData(), [&](const char* name, const auto& field) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::int32_t>) {
+      if (std::string(name) == c.member) used = field;
+    }
+  });
+  EXPECT_EQ(used, c.used);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0].second, std::string("save record \"_SaveKey\": ") + c.member + " " + c.stored +
+                                     " is out of range; using " + std::to_string(c.used));
+  // The store keeps the record as it was until a save has something to keep.
+  EXPECT_EQ(SaveData::BeJson(stored()), SaveData::BeJson(text));
+  mgr().SaveToLocal();
+  EXPECT_EQ(stored(), mgr().SerializeObjectSaveData());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Save, RecordRangeTest,
+    ::testing::Values(RangeCase{"Coin", "-5", 0}, RangeCase{"Key", "-1", 0}, RangeCase{"BigBoxValue", "-3", 0},
+                      RangeCase{"BallNum", "-2", 0}, RangeCase{"OutLevel", "0", 1}, RangeCase{"OutLevel", "-7", 1},
+                      RangeCase{"CurLevel", "0", 1}, RangeCase{"CurLevel", "51", 50}, RangeCase{"ballIndex", "14", 13},
+                      RangeCase{"ballIndex", "-1", 0}, RangeCase{"skyboxIndex", "99", 6},
+                      RangeCase{"NoVideoNum", "-4", 0}, RangeCase{"OutTurntableNum", "-2147483648", 0}),
+    [](const auto& info) {
+      return std::string(info.param.member) + "_" + (info.param.stored[0] == '-' ? "minus" : "") +
+             (info.param.stored + (info.param.stored[0] == '-'));
+    });
+
+TEST(SaturatingAdd, StopsAtTheLimits) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(SaturatingAdd(kMax - 10, 50), kMax);
+  EXPECT_EQ(SaturatingAdd(kMax, 1), kMax);
+  EXPECT_EQ(SaturatingAdd(std::numeric_limits<std::int32_t>::min(), -1), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(SaturatingAdd(40, 2), 42);
+}
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/prefs/store_test_support.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "screen_fixture.h"
 
 namespace screens_test {
@@ -113,7 +115,33 @@ TYPED_TEST(ScreenManager, ViewHoldsEveryDescendantOnceAndTheFirstSiblingWins) {
   EXPECT_EQ(probe->View("Btn"), probe->gameObject()->transform().GetChild(0)->gameObject());
   // The whole map exists when the texts are reset, before the controller's own set-up.
   EXPECT_EQ(probe->viewSizeAtReset, keys.size());
-  EXPECT_THROW(probe->View("Btn/Other"), std::out_of_range);
+}
+
+TYPED_TEST(ScreenManager, AMissingViewLogsTheLayoutAndPathOnceAndGetsAHiddenStandIn) {
+  using M = typename TestFixture::M;
+  auto* probe = this->Show();
+  ASSERT_NE(probe, nullptr);
+  rb::test::LogCapture log;
+  rb::GameObject* missing = probe->View("Btn/Other");
+  auto* text = probe->template ViewComponent<rb::Text>("Btn/Other");
+  auto* image = probe->template ViewComponent<rb::Image>("Plain");  // there, but no image
+  auto* label = probe->template ChildViewComponent<rb::Text>("Root_Coin", 3, "num");
+  probe->View("Btn/Other");
+  ASSERT_TRUE(missing && text && image && label);
+  for (rb::GameObject* standIn : {missing, text->gameObject(), image->gameObject(), label->gameObject()}) {
+    EXPECT_FALSE(standIn->activeInHierarchy());
+  }
+  const std::string layout = std::string(M::kResourcePrefix) + std::string(M::kScreenFolder) + "UI_Probe";
+  const std::string ctrl = "UI_Probe" + std::string(M::kCtrlSuffix);
+  EXPECT_EQ(log.errors(),
+            (std::vector<std::string>{
+                ctrl + ": the layout \"" + layout + "\" has no object \"Btn/Other\"; the screen goes on without it",
+                ctrl + ": the layout \"" + layout + "\" has no Text at \"Btn/Other\"; the screen goes on without it",
+                ctrl + ": the layout \"" + layout + "\" has no Image at \"Plain\"; the screen goes on without it",
+                ctrl + ": the layout \"" + layout + "\" has no Text at \"Root_Coin/#3/num\"; the screen goes on without it"}));
+  // The view map and the layout's own objects are untouched.
+  EXPECT_EQ(probe->view.count("Btn/Other"), 0u);
+  EXPECT_EQ(probe->View("Root_Coin/CoinNum")->name(), "CoinNum");
 }
 
 TYPED_TEST(ScreenManager, ListenersGoToTheWidgetAtThePathOrOnlyWarn) {
@@ -132,8 +160,9 @@ TYPED_TEST(ScreenManager, ListenersGoToTheWidgetAtThePathOrOnlyWarn) {
   probe->template ViewComponent<rb::Slider>("Slider")->setValue(0.25f);
   EXPECT_EQ(clicks, 1);
   EXPECT_FLOAT_EQ(slid, 0.25f);
-  EXPECT_THROW(probe->add_button_listener("Missing", [] {}), std::out_of_range);
-  EXPECT_THROW(probe->add_slider_listener("Btn/Other", [](float) {}), std::out_of_range);
+  // A path the layout lacks: a missing view, nothing to listen to.
+  EXPECT_NO_THROW(probe->add_button_listener("Missing", [] {}));
+  EXPECT_NO_THROW(probe->add_slider_listener("Btn/Other", [](float) {}));
 }
 
 TYPED_TEST(ScreenManager, TheControllerIsNamedAfterThePartAfterTheLastSlash) {

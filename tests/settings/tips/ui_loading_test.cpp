@@ -5,7 +5,7 @@
 
 #include "platform/core/time.h"
 #include "services/screens/screen_fixture.h"
-#include "settings/tips/ui_loading_ctrl.h"
+#include "services/screen_kit/ui_loading_ctrl.h"
 
 namespace screens_test {
 namespace {

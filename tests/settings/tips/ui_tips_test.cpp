@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "services/screens/screen_fixture.h"
-#include "settings/tips/ui_tips_ctrl.h"
+#include "services/screen_kit/ui_tips_ctrl.h"
 
 namespace screens_test {
 namespace {
