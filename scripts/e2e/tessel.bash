@@ -23,9 +23,10 @@ FALL_OFF='{"autopilot": false}
 WIN_RUN='{"autopilot": true}
 {"wait_widget": "UI_GameWin/Btn_Close", "timeout": 120}'
 
-tessel_first_start() {  # tessel_first_start DATA-NAME: enter Tessel once (its record is written), then quit
+tessel_first_start() {  # tessel_first_start DATA-NAME [more options]: enter Tessel once (its record is written), then quit
+  local data="$1"; shift
   printf '%s\n' "$ENTER_TESSEL" '{"quit": true}' > "$tmp/first_start.jsonl"
-  play "$1" "$tmp/first_start.jsonl"
+  play "$data" "$tmp/first_start.jsonl" "$@"
 }
 # The Tessel ball table as built.
 TESSEL_BALLS_CSV="$(dirname "$game")/content/Resources/Tessel/Excels_Tessel/balls_Tessel.csv"
