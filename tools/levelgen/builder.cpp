@@ -19,7 +19,6 @@ using content_tools::Fail;
 namespace {
 
 constexpr double kFunnelLength = 6;
-constexpr double kApron = 1.5;           // the first floor reaches this far back behind the gate
 constexpr double kLastStraight = 6;      // the floor before the next gate or the finish
 constexpr double kDieDepth = 12;         // Tessel: the kill plane below the lowest floor
 constexpr double kDeadPanelAbove = 1;    // Tessel: the level's deadly surface above the kill plane
@@ -207,7 +206,7 @@ void LevelBuilder::AddSection(const Section& s, size_t index) {
   double halfWidth = width_ / 2;
   switch (s.kind) {
     case K::Straight:
-      StraightFloor(track_, context_, span, index == 0 ? -kApron : 0, span.length, width_, s.walls);
+      StraightFloor(track_, context_, span, index == 0 ? -chain_.kit->apron : 0, span.length, width_, s.walls);
       AddObstacles(span, s, keepOuts);
       break;
     case K::Ramp:

@@ -75,7 +75,8 @@ Node TesselPoints(const PieceContext& c, const Frame& start, const Frame& finish
   // Behind the spawn point: it notes a ball that rolls back, nothing arms it.
   begin.Child(StartStop(c, width));
   begin.Child(GateArch(width, c.palette));
-  begin.Child(Barrier(c, "BackWall", width, -1.5 - kWallThickness / 2));
+  // At the end of the first floor, below the camera's view.
+  begin.Child(Barrier(c, "BackWall", width, -c.kit.apron - kWallThickness / 2));
 
   const V3 centre = c.Local(finish.origin + finish.Flat() * (kFinishPad / 2));
   Node ufo("UFO");
@@ -105,7 +106,7 @@ void WaterPoints(Node& level, const PieceContext& c, const Frame& start, const F
   Node arch = GateArch(width, c.palette);
   arch.At(V3(0, -kBallRadius, 0));
   begin.Child(std::move(arch));
-  Node back = Barrier(c, "BackWall", width, -1.5 - kWallThickness / 2);
+  Node back = Barrier(c, "BackWall", width, -c.kit.apron - kWallThickness / 2);
   back.At(back.position() - V3(0, kBallRadius, 0));
   begin.Child(std::move(back));
 

@@ -46,6 +46,9 @@ ModeKit Tessel() {
   k.chained = false;
   k.points = ModeKit::Points::Ufo;
   k.spawnDistance = 2;
+  // Its camera rests 7 m behind the ball, 5 m behind the start: the floor fills the
+  // bottom of the view.
+  k.apron = 4;
   k.hammer = "Hammer_Tessel";
   k.cylinder = "Cylinder_Tessel";
   k.platform = "MovingPlatform_Tessel";

@@ -23,6 +23,8 @@ struct ModeKit {
   std::string levelSuffix;
   // The level root spawns the ball this far past the start.
   double spawnDistance = 5;
+  // The first floor reaches this far back behind the start, under the camera's view.
+  double apron = 1.5;
   // Track objects.
   std::string hammer, cylinder, platform, seesaw, spring, startStop;
   // Platforms and swings move a kinematic body (they carry and strike the ball).
