@@ -40,3 +40,20 @@ expect_field() {  # expect_field WHAT NAME RECORD EXPECTED
 }
 # The DidUdiv ball table as built.
 BALLS_CSV="$(dirname "$game")/content/Resources/Excels/balls.csv"
+
+# Buying in the shop, from 10,000 coins: the first row after row 0 priced in coins
+# (unlock_type 0) of a ball table, and its price, as "ROW PRICE".
+first_coin_ball() { awk -F, 'NR > 2 && $1 > 0 && $4 == 0 { print $1, $5; exit }' "$1"; }
+shop_buy_steps() {  # shop_buy_steps ROW: in the open shop, step on to ball ROW and buy it
+  echo '{"wait_widget": "UI_Shop/Btn_next", "timeout": 5}'
+  for _ in $(seq "$1"); do echo '{"tap": "UI_Shop/Btn_next"}'; done
+  echo '{"wait_widget": "UI_Shop/Btn_coinGet", "timeout": 5}'
+  echo '{"tap": "UI_Shop/Btn_coinGet"}'
+  echo '{"wait": 0.5}'
+}
+expect_bought() {  # expect_bought RECORD ROW PRICE: ball ROW owned and in use, PRICE taken from 10,000
+  expect_field "bought" Coin "$1" "$((10000 - $3))"
+  expect_field "bought" ballIndex "$1" "$2"
+  local owned; owned="$(field ballLockArr "$1" | cut -d, -f"$(($2 + 1))")"
+  [ "$owned" = "True" ] || fail "bought: ball $2 is '$owned' in ballLockArr, expected True"
+}

@@ -12,7 +12,7 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 source "$(dirname "$0")/tessel.bash"
 
-read -r row price < <(awk -F, 'NR > 2 && $1 > 0 && $4 == 0 { print $1, $5; exit }' "$TESSEL_BALLS_CSV")
+read -r row price < <(first_coin_ball "$TESSEL_BALLS_CSV")
 [ -n "${row:-}" ] || fail "no coin-priced ball after row 0 in $TESSEL_BALLS_CSV"
 tessel_first_start data
 seed data Coin 10000
@@ -20,20 +20,14 @@ seed data Coin 10000
 {
   echo "$ENTER_TESSEL"
   echo '{"tap": "UI_Main/Btn_shop"}'
-  echo '{"wait_widget": "UI_Shop/Btn_next", "timeout": 5}'
-  for _ in $(seq "$row"); do echo '{"tap": "UI_Shop/Btn_next"}'; done
-  echo '{"wait_widget": "UI_Shop/Btn_coinGet", "timeout": 5}'
-  echo '{"tap": "UI_Shop/Btn_coinGet"}'
-  echo '{"wait": 0.5}'
+  shop_buy_steps "$row"
   echo '{"tap": "UI_Shop/Btn_return"}'
   echo '{"wait_widget": "UI_Main/Btn_shop", "timeout": 5}'
   echo '{"quit": true}'
 } > "$tmp/shop.jsonl"
 play data "$tmp/shop.jsonl" --dump-prefs > "$tmp/shop.json"
 bought="$(record "$tmp/shop.json")"
-expect_field "bought" Coin "$bought" "$((10000 - price))"
-expect_field "bought" ballIndex "$bought" "$row"
-[ "$(field ballLockArr "$bought" | cut -d, -f"$((row + 1))")" = True ] || fail "bought: ball $row is not owned"
+expect_bought "$bought" "$row" "$price"
 
 cat > "$tmp/wheel.jsonl" <<STEPS
 $ENTER_TESSEL
