@@ -2,10 +2,14 @@
 // (time scale 0). Continue opens a fresh HUD, whose start resumes the run; back to
 // main ends the run and reloads the level.
 //
-// Events sent: "gameRestarte". Screens opened: "UI_Game", "UI_Main".
+// VozedOvud's pause has the settings screen's music, sound and vibration switches
+// instead of the ball icon, and continues on "Bg/Btn_close".
+//
+// Events sent: "gameRestarte" (not VozedOvud). Screens opened: "UI_Game", "UI_Main".
 #pragma once
 
 #include "services/screen_kit/ball_icon.h"
+#include "services/screen_kit/sound_switches.h"
 #include "platform/ui/image.h"
 #include "services/screens/ui_ctrl.h"
 
@@ -20,8 +24,18 @@ class UI_Pause_CtrlT : public UI_ctrlT<M> {
   BallTable<M> ballConfig;
   rb::Ref<rb::Button> Btn_returnMain;
   rb::Ref<rb::Button> Btn_continueGame;
+  // VozedOvud's switches and copies of the record's flags, true = on.
+  rb::Ref<rb::Button> Btn_music;
+  rb::Ref<rb::Button> Btn_sound;
+  rb::Ref<rb::Button> Btn_haptic;
+  bool isMusic = false;
+  bool isSound = false;
+  bool isShake = false;
 
   void ResetText() override;
+  // A switch click: flips `flag`, stores it, clicks and redraws the switches.
+  void Flip(SoundSwitch which, bool& flag);
+  void DrawSwitches();
 
  protected:
   void Awake() override;
@@ -34,4 +48,7 @@ class UI_Pause_CtrlT : public UI_ctrlT<M> {
 
 class UI_Pause_Ctrl final : public UI_Pause_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_Pause_Ctrl)
+};
+class UI_Pause_Ctrl_Water final : public UI_Pause_CtrlT<VozedOvudMode> {
+  RB_COMPONENT(UI_Pause_Ctrl_Water)
 };

@@ -1,0 +1,32 @@
+// Where a screen puts its banner and interstitial, by mode. DidUdiv and Tessel hide
+// the banner before showing it at the screen's own location; VozedOvud shows every
+// banner and interstitial at Home without hiding first, behind its own remote
+// switches (the screen's key + "_water").
+#pragma once
+
+#include <string>
+
+#include "sdk/ad/nx_ad_manager.h"
+#include "sdk/core/nx_constant.h"
+#include "sdk/core/nx_utils.h"
+#include "services/mode/mode_traits.h"
+
+template <class M>
+struct ScreenAdverts {
+  static void Banner(int location) {
+    NxAdManager::hideBannerAd();
+    NxAdManager::showBannerAd(location);
+  }
+  // The interstitial behind the remote switch `key` (off unless configured).
+  static void Interstitial(const std::string& key, int location) {
+    if (NxUtils::getConfigBooleanValue(key, false)) NxAdManager::showIntersititialAd(location);
+  }
+};
+
+template <>
+struct ScreenAdverts<VozedOvudMode> {
+  static void Banner(int /*location*/) { NxAdManager::showBannerAd(NxAdLocation::Home); }
+  static void Interstitial(const std::string& key, int /*location*/) {
+    if (NxUtils::getConfigBooleanValue(key + "_water", false)) NxAdManager::showIntersititialAd(NxAdLocation::Home);
+  }
+};
