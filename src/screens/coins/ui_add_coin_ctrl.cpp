@@ -1,5 +1,7 @@
 #include "screens/coins/ui_add_coin_ctrl.h"
 
+#include "screens/coins/add_coin_traits.h"
+
 #include <string>
 
 #include "base/my_gamemanager.h"
@@ -10,6 +12,7 @@
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/oppo_panel_shift.h"
 #include "services/screen_kit/rewarded_video.h"
+#include "services/screen_kit/screen_adverts.h"
 #include "services/screen_kit/ui_coin_tween_ctrl.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_utils.h"
@@ -32,40 +35,38 @@ constexpr int kBannerLocation = 8;
 
 template <class M>
 void UI_AddCoin_CtrlT<M>::ResetText() {
-  SetLabelImages<M>(*this, {{"Bg/Image", "AddCoin/Image"}, {"Bg/Btn_videoGet/Tips", "AddCoin/Btn_videoGet/Tips"}});
+  AddCoinTraits<M>::Labels(*this);
 }
 
 template <class M>
 void UI_AddCoin_CtrlT<M>::Awake() {
   UI_ctrlT<M>::Awake();
   CoinNum = this->template ViewComponent<rb::Text>("Root_Coin/CoinNum");
-  icon = &this->View("Root_Coin/icon")->transform();
-  getNum = this->template ViewComponent<rb::Text>("Bg/GetIcon/getNum");
+  icon = &this->View(AddCoinTraits<M>::kFlightTo)->transform();
+  getNum = this->template ViewComponent<rb::Text>(AddCoinTraits<M>::kAmountText);
   Btn_videoGet = this->template ViewComponent<rb::Button>("Bg/Btn_videoGet");
   Btn_close = this->template ViewComponent<rb::Button>("Bg/Btn_close");
   this->add_button_listener("Bg/Btn_videoGet", [this] { On_Btn_videoGet(); });
   this->add_button_listener("Bg/Btn_close", [this] { On_Btn_close(); });
+  AddCoinTraits<M>::Created(*this);
 }
 
 template <class M>
 void UI_AddCoin_CtrlT<M>::Start() {
-  Debugger::Log("UI_AddCoin_Ctrl_Start");
+  Debugger::Log(AddCoinTraits<M>::kStartLog);
   CoinNum->text = std::to_string(M::SaveManager::Instance().Coin());
   addCoinNum = kCoinsPerVideo;
-  getNum->text = std::to_string(addCoinNum);
+  getNum->text = AddCoinTraits<M>::AmountText(addCoinNum);
   if (MyGamemanager::isOpenAd) {
-    if (NxUtils::getConfigBooleanValue("isInterstitial_GoldCoins", false)) {
-      NxAdManager::showIntersititialAd(kInterstitialLocation);
-    }
-    NxAdManager::hideBannerAd();
-    NxAdManager::showBannerAd(kBannerLocation);
+    ScreenAdverts<M>::Interstitial("isInterstitial_GoldCoins", kInterstitialLocation);
+    ScreenAdverts<M>::Banner(kBannerLocation);
   }
-  ShiftPanelOnOppoChannel(*this->View("Bg"));
+  if (AddCoinTraits<M>::kShiftsOnOppo) ShiftPanelOnOppoChannel(*this->View("Bg"));
 }
 
 template <class M>
 void UI_AddCoin_CtrlT<M>::OnDestroy() {
-  if (EventMgr::HasInstance()) EventMgr::Instance()->Emit(M::EventNames::updateBanner);
+  if (EventMgr::HasInstance()) AddCoinTraits<M>::Closed();
 }
 
 template <class M>
@@ -109,5 +110,7 @@ void UI_AddCoin_CtrlT<M>::On_Btn_close() {
 }
 
 template class UI_AddCoin_CtrlT<DidUdivMode>;
+template class UI_AddCoin_CtrlT<VozedOvudMode>;
 
 RB_REGISTER_COMPONENT(UI_AddCoin_Ctrl);
+RB_REGISTER_COMPONENT(UI_AddCoin_Ctrl_Water);
