@@ -4,7 +4,10 @@
 // click) anywhere but on a widget starts the level. It also decides whether to offer
 // a skin trial.
 //
-// Events heard: "updateProperty", "updateBanner". Events sent: "addLevelReset",
+// VozedOvud's has no keys and no wheel (the button stays hidden) and never offers a
+// trial; it reloads the level when it starts, and a tap starts the level.
+//
+// Events heard: "updateProperty", "updateBanner" (not VozedOvud). Events sent: "addLevelReset",
 // "updateBall" (the saved ballIndex). Screens opened: "UI_AddCoin", "UI_Set",
 // "UI_Turntable", "UI_Shop", "UI_SkinTrial".
 #pragma once
@@ -15,6 +18,9 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
 #include "services/screens/ui_ctrl.h"
+
+template <class M>
+struct MainTraits;
 
 namespace rb {
 class Button;
@@ -49,13 +55,13 @@ class UI_Main_CtrlT : public UI_ctrlT<M> {
   void OnDestroy() override;
 
  private:
+  friend struct MainTraits<M>;
   using Handler = void (UI_Main_CtrlT::*)(const std::string&, const std::any&);
   void Subscribe(bool on);
   void BuildAttentionSequence();
   void Refresh();
   void ShowKeys(int keys);
   void ShowBanner();
-  bool PlayerStartsLevel() const;
 
   void updateProperty(const std::string& name, const std::any& payload);
   void updateBanner(const std::string& name, const std::any& payload);
@@ -68,4 +74,8 @@ class UI_Main_CtrlT : public UI_ctrlT<M> {
 
 class UI_Main_Ctrl final : public UI_Main_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_Main_Ctrl)
+};
+// No keys, no wheel, no skin trial; a tap starts the level.
+class UI_Main_Ctrl_Water final : public UI_Main_CtrlT<VozedOvudMode> {
+  RB_COMPONENT(UI_Main_Ctrl_Water)
 };
