@@ -4,7 +4,9 @@
 // key chest); an owned row can be selected as the one in use. Returning puts the
 // saved ball and sky back on the level and shows the main screen again.
 //
-// Events heard: "updateBanner", "updateProperty" (the coin grant opened from the shop
+// VozedOvud's sells balls only, for coins, and floats its purchase tips up.
+//
+// Events heard: "updateBanner" (not VozedOvud), "updateProperty" (the coin grant opened from the shop
 // changed the balance). Events sent: "updateBall" and "updateSkyBox" (a row,
 // or the preview texts "value_OpenBall"/"value_CloseBall", "value_OpenSky"/
 // "value_CloseSky"). Screens opened: "UI_AddCoin", "UI_Tips" (sub-view), "UI_Main".
@@ -18,6 +20,9 @@
 #include "services/screen_kit/ball_icon.h"
 #include "platform/ui/text.h"
 #include "services/screens/ui_ctrl.h"
+
+template <class M>
+struct ShopTraits;
 
 namespace rb {
 class Button;
@@ -42,6 +47,7 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
   rb::Ref<rb::Button> Btn_coinGet;  // its child text "price"
   rb::Ref<rb::Button> Btn_videoGet;
   rb::Ref<rb::Image> Text_turntable;  // where a row is won
+  rb::Ref<rb::Transform> Root_GetTips;  // VozedOvud: "CoinNo" (too few coins), "BuyYes"
   // The ball tab is shown; false until the start opens it.
   bool isBall = false;
   BallTable<M> ballConfig;
@@ -60,6 +66,7 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
   void OnDestroy() override;
 
  private:
+  friend struct ShopTraits<M>;
   using Handler = void (UI_Shop_CtrlT::*)(const std::string&, const std::any&);
   // How a row is obtained, from its tab's table.
   struct Unlock {
@@ -80,6 +87,8 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
   void OwnShownRow();
   void PreviewShownRow();
   void ShowRowMessage(int row);
+  // DidUdiv's row message: the tab's buttons and labels by ownership and unlock type.
+  void ShowTabRow(int row);
   // The tab buttons' sprites: the open tab's on, the other's off.
   void ShowTabSprites();
   std::string LocalisedSprite(const char* key) const;
@@ -102,4 +111,8 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
 
 class UI_Shop_Ctrl final : public UI_Shop_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_Shop_Ctrl)
+};
+// Balls only, sold for coins when their unlock_type is 1.
+class UI_Shop_Ctrl_Water final : public UI_Shop_CtrlT<VozedOvudMode> {
+  RB_COMPONENT(UI_Shop_Ctrl_Water)
 };
