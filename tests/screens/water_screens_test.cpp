@@ -213,5 +213,20 @@ TEST_F(WaterSettingsTest, OpeningDrawsTheRecordAndClosingSendsNoBanner) {
   EXPECT_TRUE(banners.empty());
 }
 
+// With adverts on, every VozedOvud screen shows its banner at Home and never hides
+// it first.
+TEST_F(WaterMainTest, EveryScreenShowsItsBannerAtHomeWithoutHidingIt) {
+  for (const char* screen : {"UI_Main", "UI_Game", "UI_Pause", "UI_GameWin", "UI_GameLose", "UI_Shop", "UI_AddCoin", "UI_Set"}) {
+    TearDown();
+    SetUp();
+    StartAdverts();
+    logs.clear();
+    waterScreens().ShowUIView(screen);
+    Frame();
+    EXPECT_TRUE(Logged("[NxCommon]:展示Banner广告 #location=1")) << screen;
+    EXPECT_FALSE(Logged("[NxCommon]:隐藏Banner广告")) << screen;
+  }
+}
+
 }  // namespace
 }  // namespace screen_flow
