@@ -56,7 +56,7 @@ TEST_F(WaterMainTest, OffersNoSkinTrialHoweverManyLevelsEnded) {
   EXPECT_EQ(balls.size(), 1u);
 }
 
-TEST_F(WaterMainTest, ATapOutsideTheWidgetsStartsTheLevelAndOneOnAButtonDoesNot) {
+TEST_F(WaterMainTest, APressOrATapOutsideTheWidgetsStartsTheLevelAndOneOnAButtonDoesNot) {
   OpenMain();
   auto& starts = Record("addLevelReset");
   Tap("UI_Main/Btn_Set");
@@ -66,6 +66,9 @@ TEST_F(WaterMainTest, ATapOutsideTheWidgetsStartsTheLevelAndOneOnAButtonDoesNot)
   Frame(MouseAt({540, 1000}, true));
   EXPECT_EQ(starts.size(), 1u);
   EXPECT_TRUE(Logged("开始游戏----Water"));
+  // On a phone a touch that only began is the tap.
+  Frame(FingerAt({540, 1000}, rb::TouchPhase::Began));
+  EXPECT_EQ(starts.size(), 2u);
 }
 
 class WaterShopTest : public WaterScreenFlowTest {

@@ -123,9 +123,10 @@ void MainTraits<VozedOvudMode>::ShowAdverts() {
   for (int location : kCustomAdLocations) NxAdManager::showCustomAd(NxAdParame(location, false));
 }
 
-// On phones the first touch counts as the mouse press: a tap starts.
+// A press starts, a tap on phones too: there the first touch counts as the press.
 bool MainTraits<VozedOvudMode>::PlayerStartsLevel(const UI_Main_CtrlT<VozedOvudMode>&) {
-  return rb::Input::GetMouseButtonDown(0);
+  if (rb::Input::GetMouseButtonDown(0)) return true;
+  return rb::Input::touchCount() > 0 && rb::Input::GetTouch(0).phase == rb::TouchPhase::Began;
 }
 
 template <class M>
