@@ -1,12 +1,11 @@
 #include "gameplay/hud/ui_game_ctrl.h"
 
-#include "gameplay/hud/hud_traits.h"
-
 #include <cstdio>
 #include <utility>
 
 #include "base/my_gamemanager.h"
 #include "base/singleton.h"
+#include "gameplay/hud/hud_traits.h"
 #include "gameplay/level_root/game_root_ctrl.h"
 #include "gameplay/level_root/level_run.h"
 #include "platform/core/time.h"

@@ -1,8 +1,7 @@
 #include "gameplay/hud/ui_pause_ctrl.h"
 
-#include "gameplay/hud/hud_traits.h"
-
 #include "base/my_gamemanager.h"
+#include "gameplay/hud/hud_traits.h"
 #include "platform/core/time.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"

@@ -1,8 +1,7 @@
 #include "gameplay/results/ui_game_lose_ctrl.h"
 
-#include "gameplay/results/results_traits.h"
-
 #include "base/my_gamemanager.h"
+#include "gameplay/results/results_traits.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"

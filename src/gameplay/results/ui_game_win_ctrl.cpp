@@ -1,11 +1,10 @@
 #include "gameplay/results/ui_game_win_ctrl.h"
 
-#include "gameplay/results/results_traits.h"
-
 #include <string>
 
 #include "base/my_gamemanager.h"
 #include "gameplay/results/coin_multiplier.h"
+#include "gameplay/results/results_traits.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"

@@ -1,13 +1,12 @@
 #include "screens/coins/ui_add_coin_ctrl.h"
 
-#include "screens/coins/add_coin_traits.h"
-
 #include <string>
 
 #include "base/my_gamemanager.h"
 #include "platform/scene/registry.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
+#include "screens/coins/add_coin_traits.h"
 #include "services/screen_kit/coin_count_up.h"
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/oppo_panel_shift.h"

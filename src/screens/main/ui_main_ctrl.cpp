@@ -1,7 +1,5 @@
 #include "screens/main/ui_main_ctrl.h"
 
-#include "screens/main/main_traits.h"
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "frame/launch/launch_traits.h"
 #include "frame/launch/procedure_main_game.h"
 #include "base/my_gamemanager.h"
+#include "screens/main/main_traits.h"
 #include "services/screen_kit/ball_icon.h"
 #include "platform/app/app.h"
 #include "platform/input/input.h"

@@ -1,7 +1,5 @@
 #include "screens/settings_screen/ui_set_ctrl.h"
 
-#include "screens/settings_screen/set_traits.h"
-
 #include <string>
 
 #include "base/my_gamemanager.h"
@@ -9,6 +7,7 @@
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "screens/settings_screen/set_traits.h"
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/oppo_panel_shift.h"
 #include "services/screen_kit/screen_adverts.h"

@@ -1,7 +1,5 @@
 #include "screens/shop/ui_shop_ctrl.h"
 
-#include "screens/shop/shop_traits.h"
-
 #include <utility>
 
 #include "base/my_gamemanager.h"
@@ -11,6 +9,7 @@
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "screens/shop/shop_traits.h"
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/rewarded_video.h"
 #include "services/screen_kit/screen_adverts.h"
