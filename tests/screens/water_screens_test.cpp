@@ -231,5 +231,28 @@ TEST_F(WaterMainTest, EveryScreenShowsItsBannerAtHomeWithoutHidingIt) {
   }
 }
 
+// On a screen narrower than 1080 units the dialogs shrink by width / 1080; at 1080
+// they keep their layout size.
+TEST_F(WaterMainTest, DialogsShrinkToNarrowScreens) {
+  struct Case {
+    const char* screen;
+    const char* panel;
+  };
+  for (float width : {720.0f, 1080.0f}) {
+    for (const Case& c : {Case{"UI_Pause", "Bg"}, Case{"UI_Set", "Image_Bg"}, Case{"UI_AddCoin", "Bg"},
+                          Case{"UI_GameWin", "Root_Tips"}, Case{"UI_GameLose", "Root_Tips"}}) {
+      TearDown();
+      SetUp();
+      rb::Input::SetScreenSize({width, 1600});  // 864 units wide at 720 pixels
+      waterScreens().ShowUIView(c.screen);
+      Frame();
+      const float a = width < 1080 ? 0.8f : 1.0f;
+      const rb::Vec3 scale = Widget(std::string(c.screen) + "/" + c.panel)->transform().localScale();
+      EXPECT_NEAR(scale.x, a, 1e-4f) << c.screen << " at " << width;
+      EXPECT_NEAR(scale.y, a, 1e-4f) << c.screen << " at " << width;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace screen_flow

@@ -52,6 +52,7 @@ void UI_Set_CtrlT<M>::Start() {
   if (const char* line = SetTraits<M>::kStartLog) Debugger::Log(line);
   updateProperty();
   showAD();
+  SetTraits<M>::AfterAdverts(*this);
 }
 
 template <class M>
@@ -82,7 +83,6 @@ void UI_Set_CtrlT<M>::showAD() {
   ScreenAdverts<M>::Interstitial("isInterstitial_Set", kAdLocation);
   ScreenAdverts<M>::Banner(kAdLocation);
   if (SetTraits<M>::kShiftsOnOppo) ShiftPanelOnOppoChannel(*this->View("Image_Bg"));
-  SetTraits<M>::AfterAdverts(*this);
 }
 
 template <class M>
