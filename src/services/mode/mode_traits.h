@@ -22,6 +22,11 @@
 //   gameplay/ball/collision_name.h        CollisionName_X, the tags and names it knows
 //   gameplay/camera/chase_step.h          ChaseTraits<XMode>: the chase values and DeathBelow
 //   gameplay/autopilot/level_check.cpp    XMode in LevelCheckModes once its level root exists
+//   the screens' traits, where its screens differ: HudTraits and PauseTraits
+//                                         (gameplay/hud/hud_traits.h), WinTraits and LoseTraits
+//                                         (gameplay/results), MainTraits, ShopTraits, AddCoinTraits,
+//                                         SetTraits (screens/*/*_traits.h), ScreenAdverts and
+//                                         SwitchLook (services/screen_kit)
 // and, for each class name of the mode, its thin named class (GameRootCtrl_X,
 // BallController_X, ...) with the explicit instantiation and registration.
 #pragma once
