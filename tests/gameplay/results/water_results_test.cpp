@@ -44,7 +44,7 @@ TEST_F(WaterWinTest, PaysFiftyOrAHundredWithAVideo) {
     EXPECT_EQ(TextAt("UI_GameWin/Root_Tips/Text_getCoin"), "x50");
     EXPECT_EQ(TextAt("UI_GameWin/Root_Coin/CoinNum"), "30");
     if (c.adverts) {
-      // The native adverts beside the result lie over the buttons.
+      // The native advert the win screen shows lies over it until the player closes it.
       Widget(std::string("UI_GameWin/") + c.button)->GetComponent<rb::Button>()->onClick.Invoke();
     } else {
       Tap(std::string("UI_GameWin/") + c.button);
