@@ -16,6 +16,14 @@ pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# Dear ImGui (Debian's build links stb apart: its pkg-config file names it).
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+
+# Standalone Asio: headers only.
+find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
+add_library(rb_asio INTERFACE)
+target_include_directories(rb_asio SYSTEM INTERFACE ${ASIO_INCLUDE_DIR})
+target_compile_definitions(rb_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
 
 add_library(rb_bullet INTERFACE)
 target_include_directories(rb_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})

@@ -11,7 +11,8 @@ PACKAGES=(
   fonts-wqy-microhei
   libglm-dev nlohmann-json3-dev libsqlite3-dev
   libcurl4-openssl-dev libssl-dev libasio-dev libzip-dev
-  libstb-dev libcli11-dev libcpp-httplib-dev
+  libstb-dev libcli11-dev libcpp-httplib-dev libimgui-dev
+  clang
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps sqlite3
 )

@@ -3,7 +3,8 @@
 # and runs the whole suite there. Mesa's software GL driver leaks 128 bytes per context
 # and unloads itself before the leak check, so the tests that make a GL context (pixel
 # probes, screenshots, frame targets) run with leak detection off; everything else runs
-# with it on.
+# with it on. Then the threaded TCP client and its queue under ThreadSanitizer, built with
+# clang in ./build-tsan (g++ 12 warns on Asio's fences there and clang does not).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ ! -f build-asan/build.ninja ]; then
@@ -14,4 +15,10 @@ drawing='Pixels|Screenshot|FrameTarget'
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 900 -E "$drawing"
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 900 -R "$drawing"
+if [ ! -f build-tsan/build.ninja ]; then
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRB_TSAN=ON -DRB_BUILD_BENCH=OFF \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+fi
+cmake --build build-tsan -j "$(nproc)" --target rb_net_tests
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build-tsan/bin/rb_net_tests
 echo "sanitized tests passed"

@@ -1,7 +1,8 @@
-// DidUdiv's screens as the game runs them: the built content (shipped layouts, sprites
+// A mode's screens as the game runs them: the built content (shipped layouts, sprites
 // and tables), a fresh save record in a fresh store, the mode's managers under a
-// "Canvas" scene, adverts off, and frames driven through the real input path and the
-// event system on a 1080 x 1920 screen.
+// "Canvas" scene (Tessel's screens under "Canvas/UIRoot"), adverts off, and frames
+// driven through the real input path and the event system on a 1080 x 1920 screen.
+// ScreenFlowTest is DidUdiv's.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include "platform/scene/world.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget_path.h"
@@ -33,6 +35,7 @@
 #include "sdk/core/nx_utils.h"
 #include "sdk/core/plat_utils.h"
 #include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/event/event_mgr.h"
 #include "services/localization/localization_mgr.h"
 #include "services/save/game_local_mgr.h"
@@ -43,8 +46,11 @@ namespace screen_flow {
 
 constexpr float kFrame = 0.02f;
 
-class ScreenFlowTest : public ::testing::Test {
+template <class M>
+class ScreenFlowTestOf : public ::testing::Test {
  protected:
+  using Saves = typename M::SaveManager;
+  using SavedRecord = typename M::SaveData;
   void SetUp() override {
     Clear();
     rb::app::InstallModules();
@@ -57,15 +63,26 @@ class ScreenFlowTest : public ::testing::Test {
     rb::paths::SetContentRoot(RB_CONTENT_DIR);
     MyGamemanager::isOpenAd = false;
     MyGamemanager::isShowFastLevelBtn = false;
-    Common::ResetForTests();
-    GameLocalMgr::ResetForTests();
+    M::CommonState::ResetForTests();
+    Saves::ResetForTests();
     saves().GetFromLocal();
-    rb::GameObject::Create("Canvas")->AddComponent<rb::Canvas>();
-    SoundMgr::Instance();
-    UIMgr::Instance()->init();
-    LocalizationMgr::Instance()->setLanguage(LanguageType::English);
-    LocalizationMgr::Instance()->LoadCSV();
-    logListener_ = rb::log::AddListener([this](rb::LogLevel, std::string_view line) { logs.emplace_back(line); });
+    rb::GameObject* canvas = rb::GameObject::Create("Canvas");
+    canvas->AddComponent<rb::Canvas>();
+    if constexpr (kKeepsScreens<M>) {
+      // Stretched over the whole canvas, as the mode's scene has it.
+      auto* root = rb::GameObject::Create("UIRoot", &canvas->transform())->AddComponent<rb::RectTransform>();
+      root->anchorMin = {0, 0};
+      root->anchorMax = {1, 1};
+      root->sizeDelta = {0, 0};
+    }
+    M::SoundManager::Instance();
+    M::ScreenManager::Instance()->init();
+    M::LocalizationManager::Instance()->setLanguage(LanguageType::English);
+    M::LocalizationManager::Instance()->LoadCSV();
+    logListener_ = rb::log::AddListener([this](rb::LogLevel level, std::string_view line) {
+      logs.emplace_back(line);
+      if (level == rb::LogLevel::Error) errors.emplace_back(line);
+    });
   }
   void TearDown() override {
     rb::log::RemoveListener(logListener_);
@@ -77,19 +94,21 @@ class ScreenFlowTest : public ::testing::Test {
     rb::paths::SetContentRoot(previousContent_);
   }
 
-  static GameLocalMgr& saves() { return GameLocalMgr::Instance(); }
-  static Common& common() { return Common::Instance(); }
-  static UIMgr& screens() { return *UIMgr::Instance(); }
+  static Saves& saves() { return Saves::Instance(); }
+  static typename M::CommonState& common() { return M::CommonState::Instance(); }
+  static typename M::ScreenManager& screens() { return *M::ScreenManager::Instance(); }
 
   template <class Ctrl>
   static Ctrl* Show(const std::string& screen) {
     return dynamic_cast<Ctrl*>(screens().ShowUIView(screen));
   }
-  // The names of the live screens under the canvas, in order.
+  // The names of the live screens where the mode puts them, in order (Tessel: the
+  // shown ones).
   static std::vector<std::string> OpenScreens() {
     std::vector<std::string> names;
-    for (const auto& child : rb::GameObject::Find("Canvas")->transform().children()) {
-      if (!child->isDestroyMarked()) names.push_back(child->name());
+    const rb::GameObject* parent = rb::GameObject::Find(kKeepsScreens<M> ? "Canvas/UIRoot" : "Canvas");
+    for (const auto& child : parent->transform().children()) {
+      if (!child->isDestroyMarked() && child->activeSelf()) names.push_back(child->name());
     }
     return names;
   }
@@ -154,13 +173,14 @@ class ScreenFlowTest : public ::testing::Test {
     return bar ? bar->gameObject()->GetComponent<rb::Text>()->text : "";
   }
   // The record as stored, read back by a fresh save manager.
-  static SaveData Stored() {
-    GameLocalMgr reader;
+  static SavedRecord Stored() {
+    Saves reader;
     reader.GetFromLocal();
     return reader.saveData();
   }
 
   std::vector<std::string> logs;
+  std::vector<std::string> errors;
 
  private:
   static void Clear() {
@@ -178,5 +198,7 @@ class ScreenFlowTest : public ::testing::Test {
   std::vector<std::unique_ptr<std::vector<std::any>>> heard_;
   int logListener_ = 0;
 };
+
+using ScreenFlowTest = ScreenFlowTestOf<DidUdivMode>;
 
 }  // namespace screen_flow

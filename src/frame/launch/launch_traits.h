@@ -13,6 +13,11 @@ class Procedure_PreLoad;
 class Procedure_Meun;
 class Procedure_MainGame;
 class UI_Loading_Ctrl;
+class Procedure_Launch_Tessel;
+class Procedure_PreLoad_Tessel;
+class Procedure_Meun_Tessel;
+class Procedure_MainGame_Tessel;
+class UI_Loading_Ctrl_Tessel;
 
 template <class M>
 struct LaunchTraits;
@@ -25,4 +30,15 @@ struct LaunchTraits<DidUdivMode> {
   using Menu = Procedure_Meun;
   using MainGame = Procedure_MainGame;
   using LoadingScreen = UI_Loading_Ctrl;
+};
+
+template <>
+struct LaunchTraits<TesselMode> {
+  using Managers = ManagerList<ResMgr_Tessel, SoundMgr_Tessel, EventMgr, UIMgr_Tessel, LocalizationMgr_Tessel,
+                               ABPageMgr_Tessel>;
+  using Launch = Procedure_Launch_Tessel;
+  using PreLoad = Procedure_PreLoad_Tessel;
+  using Menu = Procedure_Meun_Tessel;
+  using MainGame = Procedure_MainGame_Tessel;
+  using LoadingScreen = UI_Loading_Ctrl_Tessel;
 };

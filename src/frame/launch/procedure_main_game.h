@@ -1,4 +1,6 @@
-// The main-game procedure of a mode: a level is being played under the HUD.
+// The main-game procedure of a mode: a level is being played under the HUD. It closes
+// every screen (Tessel hides them; the main screen is shown again later) and opens
+// the HUD.
 #pragma once
 
 #include "frame/fsm/procedure_base.h"
@@ -11,5 +13,7 @@ class Procedure_MainGameT : public ProcedureBase {
 };
 
 class Procedure_MainGame final : public Procedure_MainGameT<DidUdivMode> {};
+class Procedure_MainGame_Tessel final : public Procedure_MainGameT<TesselMode> {};
 
 extern template class Procedure_MainGameT<DidUdivMode>;
+extern template class Procedure_MainGameT<TesselMode>;

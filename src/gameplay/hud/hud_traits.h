@@ -3,6 +3,7 @@
 // its level root behind the skip button, and a pause screen of sound switches.
 #pragma once
 
+#include "sdk/core/nx_constant.h"
 #include "services/mode/mode_traits.h"
 
 template <class M>
@@ -31,6 +32,7 @@ class UI_Pause_CtrlT;
 template <class M>
 struct PauseTraits {
   static constexpr const char* kContinueButton = "Bg/Btn_continueGame";
+  static constexpr int kInterstitialLocation = NxAdLocation::Pause;
   static constexpr bool kShiftsOnOppo = true;
   // Back to main reloads the level here; VozedOvud's main screen does it itself.
   static constexpr bool kRestartsOnBack = true;
@@ -39,10 +41,12 @@ struct PauseTraits {
   static void Show(UI_Pause_CtrlT<M>& pause);
 };
 
-// VozedOvud's pause holds the settings screen's three switches; continue is "Bg/Btn_close".
+// VozedOvud's pause holds the settings screen's three switches; continue is "Bg/Btn_close";
+// its interstitial goes at Home.
 template <>
 struct PauseTraits<VozedOvudMode> {
   static constexpr const char* kContinueButton = "Bg/Btn_close";
+  static constexpr int kInterstitialLocation = NxAdLocation::Home;
   static constexpr bool kShiftsOnOppo = false;
   static constexpr bool kRestartsOnBack = false;
   static void Labels(UI_Pause_CtrlT<VozedOvudMode>& pause);

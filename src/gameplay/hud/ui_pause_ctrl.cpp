@@ -88,7 +88,7 @@ void UI_Pause_CtrlT<M>::Start() {
   Debugger::Log("UI_Pause_Ctrl_Start");
   PauseTraits<M>::Show(*this);
   if (MyGamemanager::isOpenAd) {
-    ScreenAdverts<M>::Interstitial("isInterstitial_Pause", NxAdLocation::Pause);
+    ScreenAdverts<M>::Interstitial("isInterstitial_Pause", PauseTraits<M>::kInterstitialLocation);
     ScreenAdverts<M>::Banner(NxAdLocation::Pause);
     if (PauseTraits<M>::kShiftsOnOppo) ShiftPanelOnOppoChannel(*this->View("Bg"));
   }

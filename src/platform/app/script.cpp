@@ -98,6 +98,11 @@ std::string ScriptRunner::Describe(const Step& step) const {
   return label_ + " line " + std::to_string(step.line) + " " + step.json.dump();
 }
 
+bool ScriptRunner::TimedOut(float timeout) const {
+  const std::chrono::duration<float> wall = std::chrono::steady_clock::now() - *stepWallStart_;
+  return stepTime_ > timeout && wall.count() > timeout;
+}
+
 bool ScriptRunner::Fail(const Step& step, const std::string& why) {
   failure_ = "script step failed: " + Describe(step) + ": " + why;
   return false;
@@ -120,6 +125,7 @@ ScriptRunner::Status ScriptRunner::Next(float dt, Vec2 screen, InputFrame& frame
     const std::string finished = StepName(step.json);
     ++current_;
     stepTime_ = 0;
+    stepWallStart_.reset();
     stepFrame_ = 0;
     dt = 0;  // the next step starts in this frame but has spent no time yet
     // Pointer and key steps own their frames, the releasing one included: a tap that
@@ -134,6 +140,7 @@ bool ScriptRunner::RunStep(Step& step, float dt, Vec2 screen, InputFrame& frame)
   const auto& j = step.json;
   const std::string name = StepName(j);
   stepTime_ += dt;
+  if (!stepWallStart_) stepWallStart_ = std::chrono::steady_clock::now();
   float toPixels = screen.y / kCanvasHeight;
   float timeout = j.value("timeout", name == "tap" ? kTapWidgetTimeout : kDefaultWaitTimeout);
 
@@ -158,7 +165,7 @@ bool ScriptRunner::RunStep(Step& step, float dt, Vec2 screen, InputFrame& frame)
         return true;
       }
     }
-    if (stepTime_ > timeout) return Fail(step, "timed out");
+    if (TimedOut(timeout)) return Fail(step, "timed out");
     return false;
   }
   if (name == "key") {
@@ -183,7 +190,7 @@ bool ScriptRunner::RunStep(Step& step, float dt, Vec2 screen, InputFrame& frame)
       auto widget = hooks.findWidget(path);
       bool ready = widget && widget->activeAndInteractable;
       if (!ready && !pointerDown_) {
-        if (stepTime_ > timeout) return Fail(step, widget ? "widget is not active and interactable" : "no widget at that path");
+        if (TimedOut(timeout)) return Fail(step, widget ? "widget is not active and interactable" : "no widget at that path");
         stepFrame_ = -1;  // keep waiting; the tap starts when it is ready
         return false;
       }

@@ -12,6 +12,7 @@
 //   {"autopilot": true}   {"screenshot": "file.png"}   {"quit": true}
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -63,6 +64,10 @@ class ScriptRunner {
   ScriptHooks hooks;
 
  private:
+  // A wait times out once the step has spent `timeout` seconds both of the game's
+  // unscaled time and of the wall clock: headless frames run faster than real time,
+  // and what a flow waits for may come from a peer that answers in real time.
+  bool TimedOut(float timeout) const;
   ScriptRunner();
   struct Step {
     nlohmann::json json;
@@ -76,6 +81,8 @@ class ScriptRunner {
   std::vector<Step> steps_;
   size_t current_ = 0;
   float stepTime_ = 0;
+  // When the step began on the wall clock: see TimedOut.
+  std::optional<std::chrono::steady_clock::time_point> stepWallStart_;
   float frameDt_ = 0;      // the whole frame's, though a step may start within it
   float keyHeldFor_ = 0;   // frame time the current key step has held its key
   int stepFrame_ = 0;

@@ -19,6 +19,7 @@ class GlProgram {
   GlProgram& operator=(const GlProgram&) = delete;
 
   void Use() const { glUseProgram(id_); }
+  GLuint id() const { return id_; }
   // Uniform location (-1 for a name the program does not use). Names are string
   // literals: the lookup is cached by the literal's address, the per-draw hot path.
   GLint Uniform(const char* name);

@@ -53,6 +53,12 @@ void GpuMesh::Draw() const {
   glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
 }
 
+void GpuMesh::Draw(const mesh::SubMesh& part) const {
+  glBindVertexArray(vao_);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(part.firstIndex * sizeof(int)));
+}
+
 const GpuMesh& GpuMeshCache::Get(const std::shared_ptr<const mesh::MeshData>& data) {
   auto& entry = entries_[data.get()];
   // The same address may have been reused by new mesh data after the old one died.

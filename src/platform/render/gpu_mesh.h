@@ -21,6 +21,8 @@ class GpuMesh {
   GpuMesh(const GpuMesh&) = delete;
   GpuMesh& operator=(const GpuMesh&) = delete;
   void Draw() const;
+  // One run of the index list.
+  void Draw(const mesh::SubMesh& part) const;
   // Around the vertices, in the mesh's own space.
   const Sphere& bounds() const { return bounds_; }
 

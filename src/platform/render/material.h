@@ -10,6 +10,7 @@
 // Colours as in scene files: "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)].
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,15 @@ struct Material {
   // An equirectangular picture (2:1, top row up, its left edge toward +z, turning toward +x)
   // laid over the gradient by its alpha: stars, clouds, a sun. Empty: the gradient alone.
   std::string skyTexture;
+
+  // A program of its own for a UI graphic: the resource path of a GLSL fragment stage
+  // ("<path>.frag") that takes the flat stage's vUv, vColor and uTexture and reads the
+  // parameters below as uniforms of their names. Empty: the built-in drawing.
+  std::string shader;
+  // Named shader parameters; a number is (v, 0, 0, 0), a colour (r, g, b, a).
+  std::map<std::string, Vec4> parameters;
+  void SetFloat(const std::string& name, float v) { parameters[name] = Vec4(v, 0, 0, 0); }
+  void SetColor(const std::string& name, const Color& c) { parameters[name] = Vec4(c.r, c.g, c.b, c.a); }
 
   // The surface fields, for components that carry a material inline.
   void SurfaceFields(FieldVisitor& v);

@@ -14,13 +14,24 @@
 
 namespace rb::mesh {
 
+// A run of the triangle list drawn with one material of the renderer's list.
+struct SubMesh {
+  size_t firstIndex = 0;  // into `triangles`, a multiple of 3
+  size_t indexCount = 0;
+  bool operator==(const SubMesh&) const = default;
+};
+
 struct MeshData {
   std::vector<Vec3> vertices;
   std::vector<Vec3> normals;  // one per vertex
   std::vector<Vec2> uvs;      // one per vertex
   std::vector<int> triangles; // three indices per triangle
+  // In order, covering the triangle list; empty: one sub-mesh, the whole list.
+  std::vector<SubMesh> subMeshes;
 
   size_t triangleCount() const { return triangles.size() / 3; }
+  size_t subMeshCount() const { return subMeshes.empty() ? 1 : subMeshes.size(); }
+  SubMesh subMesh(size_t i) const { return subMeshes.empty() ? SubMesh{0, triangles.size()} : subMeshes.at(i); }
 };
 
 // Full size along x, y and z.

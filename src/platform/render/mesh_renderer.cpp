@@ -2,6 +2,7 @@
 
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/core/log.h"
 #include "platform/render/component_list.h"
@@ -71,6 +72,11 @@ std::shared_ptr<const mesh::MeshData> MeshRenderer::mesh() const {
 }
 
 void MeshRenderer::SetMesh(mesh::MeshData data) {
+  for (const mesh::SubMesh& s : data.subMeshes) {
+    if (s.firstIndex % 3 || s.indexCount % 3 || s.firstIndex + s.indexCount > data.triangles.size()) {
+      throw std::invalid_argument("MeshRenderer::SetMesh: a sub-mesh lies outside the triangle list");
+    }
+  }
   if (data.normals.size() != data.vertices.size()) data.normals = mesh::ComputeNormals(data.vertices, data.triangles);
   if (data.uvs.size() != data.vertices.size()) data.uvs.assign(data.vertices.size(), Vec2(0));
   mesh_ = std::make_shared<const mesh::MeshData>(std::move(data));

@@ -7,6 +7,7 @@
 //   {"type": "MeshRenderer", "vertices": [[0,0,0], ...], "triangles": [0, 1, 2, ...]}
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,12 @@ class MeshRenderer final : public Component {
   std::vector<float> uvs;
 
   Material material;
+  // The material list of a mesh with sub-meshes: sub-mesh i is drawn with materials[i]
+  // (sub-meshes past the end with the last). Empty: all with `material`.
+  std::vector<Material> materials;
+  const Material& MaterialOf(size_t subMesh) const {
+    return materials.empty() ? material : materials[std::min(subMesh, materials.size() - 1)];
+  }
   bool castShadows = true;
   bool receiveShadows = true;
 
@@ -39,7 +46,10 @@ class MeshRenderer final : public Component {
   // The mesh to draw, built from the fields on first use; nullptr when they describe
   // none (an unknown primitive or broken arrays, logged once).
   std::shared_ptr<const mesh::MeshData> mesh() const;
-  // Replaces the mesh (code-built shapes).
+  // Whether the fields or SetMesh give a mesh at all (without building or logging).
+  bool HasMesh() const { return built_ ? mesh_ != nullptr : !primitive.empty() || !vertices.empty(); }
+  // Replaces the mesh (code-built shapes). Throws std::invalid_argument when a sub-mesh
+  // lies outside the triangle list.
   void SetMesh(mesh::MeshData data);
   // Builds the mesh again from the fields after code changed them.
   void RebuildMesh() { built_ = false; }

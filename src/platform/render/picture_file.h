@@ -1,9 +1,12 @@
 // Pictures read from the resources' PNG/JPEG files into memory (stb_image).
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/content/pixel_texture.h"
 
 namespace rb::render {
 
@@ -15,5 +18,8 @@ struct Pixels {
 // The picture at the resource path ("Skys/Night"); nullopt, with the error logged, when
 // there is none or it does not decode.
 std::optional<Pixels> ReadPicture(const std::string& path);
+// The same picture as a texture made in memory (rows bottom first), for code that reads
+// or changes its texels; nullptr, with the error logged, as above.
+std::shared_ptr<PixelTexture> LoadPixelTexture(const std::string& path);
 
 }  // namespace rb::render

@@ -20,6 +20,7 @@ void Renderer::RenderFrame(FrameTarget& target, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   ui_.Render(BuildDrawList(), Vec2(width, height));
+  debugGui_.Draw();
 }
 
 }  // namespace rb::render

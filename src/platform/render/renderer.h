@@ -1,7 +1,8 @@
-// One frame's picture: the main camera's 3D view, then the UI on top, into a frame
-// target. Needs a current GL context for its whole life.
+// One frame's picture: the main camera's 3D view, then the UI on top, then the debug
+// overlay, into a frame target. Needs a current GL context for its whole life.
 #pragma once
 
+#include "platform/render/debug_gui_painter.h"
 #include "platform/render/frame_target.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/scene_renderer.h"
@@ -25,6 +26,7 @@ class Renderer {
   GlProgram flat_;
   SceneRenderer scene_;
   UiRenderer ui_;
+  DebugGuiPainter debugGui_;
 };
 
 }  // namespace rb::render

@@ -22,6 +22,10 @@ Vec3 Rgb(const Color& c, float scale = 1) { return Vec3(c.r, c.g, c.b) * scale; 
 
 }  // namespace
 
+const Material& SceneRenderer::Draw::look() const { return material ? *material : renderer->material; }
+
+void SceneRenderer::Draw::DrawMesh() const { part ? mesh->Draw(*part) : mesh->Draw(); }
+
 SceneRenderer::SceneRenderer(GlProgram& flat, TextureCache& textures)
     : textures_(textures),
       depth_(shaders::kDepthVertex, shaders::kDepthFragment, "shadow depth"),
@@ -38,12 +42,19 @@ void SceneRenderer::Collect(const Mat4& view, const Mat4& viewProjection, float 
     auto data = r->mesh();
     if (!data || data->triangles.empty()) continue;
     Mat4 model = r->transform().localToWorldMatrix();
+    // A material list is drawn sub-mesh by sub-mesh, never batched.
+    const bool parts = !r->materials.empty() || data->subMeshCount() > 1;
     const bool opaque = !r->material.transparent;
-    if (opaque && !HasDetailLevels(r->primitive, r->params.segments) && batches_.Offer(*r, data, model)) continue;
+    const bool batchable = !parts && opaque && !HasDetailLevels(r->primitive, r->params.segments);
+    if (batchable && batches_.Offer(*r, data, model)) continue;
     const GpuMesh* mesh = &meshes_.Get(data);
     Sphere bounds = Transformed(mesh->bounds(), model);
     float depth = -(view * Vec4(bounds.centre, 1)).z;
     bool visible = frustum.Touches(bounds);
+    if (parts) {
+      AddParts(r, *data, mesh, model, bounds, depth, visible, light && light->Touches(bounds));
+      continue;
+    }
     if (!opaque && !visible) continue;  // transparent surfaces cast no shadow
     const float pixelRadius = depth > bounds.radius ? bounds.radius * pixelsAtOneMetre / depth : 0;
     auto shown = data;
@@ -54,9 +65,20 @@ void SceneRenderer::Collect(const Mat4& view, const Mat4& viewProjection, float 
     const bool inLight = light && light->Touches(bounds);
     // Small moving shapes go into this frame's batch of their look, if they show at all.
     if (opaque && (visible || (inLight && r->castShadows)) && moving_.Offer(*r, shown, model)) continue;
-    (opaque ? opaque_ : transparent_).push_back({r, mesh, model, bounds, depth, visible, inLight});
+    (opaque ? opaque_ : transparent_)
+        .push_back({r, mesh, model, bounds, depth, visible, inLight, nullptr, std::nullopt});
   }
   AddBatches(view, frustum, light);
+}
+
+void SceneRenderer::AddParts(const MeshRenderer* r, const mesh::MeshData& data, const GpuMesh* mesh, const Mat4& model,
+                             const Sphere& bounds, float depth, bool visible, bool inLight) {
+  for (size_t i = 0; i < data.subMeshCount(); ++i) {
+    const Material& m = r->MaterialOf(i);
+    if (m.transparent && !visible) continue;
+    (m.transparent ? transparent_ : opaque_)
+        .push_back({r, mesh, model, bounds, depth, visible, inLight, &m, data.subMesh(i)});
+  }
 }
 
 void SceneRenderer::AddBatches(const Mat4& view, const Frustum& frustum, const Frustum* light) {
@@ -64,7 +86,7 @@ void SceneRenderer::AddBatches(const Mat4& view, const Frustum& frustum, const F
     const Sphere& bounds = mesh->bounds();  // batches are in world space
     const float depth = -(view * Vec4(bounds.centre, 1)).z;
     const bool inLight = light && light->Touches(bounds);
-    opaque_.push_back({look, mesh, Mat4(1.0f), bounds, depth, frustum.Touches(bounds), inLight});
+    opaque_.push_back({look, mesh, Mat4(1.0f), bounds, depth, frustum.Touches(bounds), inLight, nullptr, std::nullopt});
   };
   for (const StaticBatches::Batch* batch : batches_.EndFrame()) add(batch->look, &meshes_.Get(batch->mesh));
   auto moving = moving_.EndFrame();
@@ -93,11 +115,11 @@ void SceneRenderer::ShadowPass(const Mat4& lightViewProjection) {
     // Faces turned away from the light are hidden behind the ones facing it (or, on a
     // one-sided surface, not there), so only these are drawn, as in the camera's view.
     // The light's view is not mirrored like the camera's, so the winding is the other way.
-    if (d.renderer->material.twoSided) glDisable(GL_CULL_FACE);
+    if (d.look().twoSided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
     glFrontFace(glm::determinant(glm::mat3(d.model)) < 0 ? GL_CW : GL_CCW);
     depth_.Set("uModel", d.model);
-    d.mesh->Draw();
+    d.DrawMesh();
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -105,7 +127,7 @@ void SceneRenderer::ShadowPass(const Mat4& lightViewProjection) {
 void SceneRenderer::Surfaces(const std::vector<Draw>& draws) {
   for (const Draw& d : draws) {
     if (!d.visible) continue;
-    const Material& m = d.renderer->material;
+    const Material& m = d.look();
     const GpuTexture* picture = m.texture.empty() ? nullptr : textures_.Get(m.texture, TextureUse::Surface);
     const unsigned features = (picture ? kLitTextured : 0u) | (m.twoSided ? kLitTwoSided : 0u) |
                               (shadowsOn_ && d.renderer->receiveShadows && d.inLight ? kLitShadowed : 0u);
@@ -120,7 +142,7 @@ void SceneRenderer::Surfaces(const std::vector<Draw>& draws) {
     // A mirroring scale turns the winding around; so does our left-handed view (CW).
     glFrontFace(glm::determinant(glm::mat3(d.model)) < 0 ? GL_CCW : GL_CW);
     if (picture) glBindTexture(GL_TEXTURE_2D, picture->id);
-    d.mesh->Draw();
+    d.DrawMesh();
   }
 }
 

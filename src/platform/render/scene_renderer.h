@@ -6,12 +6,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/detail_levels.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_mesh.h"
 #include "platform/render/lit_programs.h"
+#include "platform/render/material.h"
 #include "platform/render/moving_batches.h"
 #include "platform/render/particle_renderer.h"
 #include "platform/render/shadow_map.h"
@@ -47,10 +49,19 @@ class SceneRenderer {
     // Touches the shadow map's view. Whatever lies wholly outside it is lit (the map's
     // border and far plane say so), so it casts nothing there and needs no lookup.
     bool inLight;
+    // One sub-mesh of a renderer with a material list: its material and run of the
+    // index list. Null and nothing: the renderer's material and the whole mesh.
+    const Material* material = nullptr;
+    std::optional<mesh::SubMesh> part;
+    const Material& look() const;
+    void DrawMesh() const;
   };
   // `pixelsAtOneMetre`: screen pixels per metre at one metre in front of the camera;
   // `light`: the shadow map's view, null without shadows.
   void Collect(const Mat4& view, const Mat4& viewProjection, float pixelsAtOneMetre, const Frustum* light);
+  // A renderer with a material list: a draw per sub-mesh, opaque or not by its material.
+  void AddParts(const MeshRenderer* r, const mesh::MeshData& data, const GpuMesh* mesh, const Mat4& model,
+                const Sphere& bounds, float depth, bool visible, bool inLight);
   // The frame's static and moving batches, as opaque draws (their buffers made or filled).
   void AddBatches(const Mat4& view, const Frustum& frustum, const Frustum* light);
   // Draws the opaque surfaces that cast shadows and touch the light's view.

@@ -73,6 +73,35 @@ TextureCache::~TextureCache() {
   for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
   for (auto& [key, t] : cubes_) glDeleteTextures(1, &t.id);
   for (auto& [key, t] : skies_) glDeleteTextures(1, &t.id);
+  for (auto& [key, t] : made_) glDeleteTextures(1, &t.gpu.id);
+}
+
+const GpuTexture& TextureCache::Get(const std::shared_ptr<const PixelTexture>& texture) {
+  MadeTexture& slot = made_[texture.get()];
+  // The same address may have been reused by a new texture after the old one died.
+  if (slot.gpu.id && slot.source.expired()) {
+    glDeleteTextures(1, &slot.gpu.id);
+    slot = MadeTexture{};
+  }
+  const auto* texels = reinterpret_cast<const unsigned char*>(texture->texels().data());
+  if (!slot.gpu.id) {
+    slot.gpu = Upload(texture->width(), texture->height(), texels, TextureUse::Interface);
+    slot.source = texture;
+  } else if (slot.version != texture->version()) {
+    glBindTexture(GL_TEXTURE_2D, slot.gpu.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width(), texture->height(), GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  }
+  slot.version = texture->version();
+  return slot.gpu;
+}
+
+void TextureCache::Sweep() {
+  std::erase_if(made_, [](auto& entry) {
+    if (!entry.second.source.expired()) return false;
+    glDeleteTextures(1, &entry.second.gpu.id);
+    return true;
+  });
 }
 
 const GpuTexture* TextureCache::Get(const std::string& path, TextureUse use) {

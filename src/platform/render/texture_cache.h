@@ -5,10 +5,15 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/content/pixel_texture.h"
 
 namespace rb::render {
 
@@ -32,6 +37,11 @@ class TextureCache {
   // The texture at the resource path ("UGUI/UI_Images/Public/KeyOn"). Nullptr (and one
   // logged error per path) when there is no such picture.
   const GpuTexture* Get(const std::string& path, TextureUse use);
+  // The GPU copy of a texture made in memory (an interface picture), uploaded again
+  // when it was applied since.
+  const GpuTexture& Get(const std::shared_ptr<const PixelTexture>& texture);
+  // Frees the copies of textures made in memory that no longer exist.
+  void Sweep();
   // Six faces (+x, -x, +y, -y, +z, -z); nullptr when one is missing.
   const GpuTexture* Cube(const std::vector<std::string>& faces);
   // The gradient sky with its picture layer (a resource path, or empty) as a cube map,
@@ -46,6 +56,12 @@ class TextureCache {
   std::map<std::vector<std::string>, GpuTexture> cubes_;
   using SkyKey = std::pair<std::array<float, 12>, std::string>;  // the gradient's colours, the picture
   std::map<SkyKey, GpuTexture> skies_;
+  struct MadeTexture {
+    std::weak_ptr<const PixelTexture> source;
+    GpuTexture gpu;
+    std::uint64_t version = 0;
+  };
+  std::unordered_map<const PixelTexture*, MadeTexture> made_;
   GpuTexture white_, dot_;
 };
 

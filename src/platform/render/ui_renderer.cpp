@@ -37,7 +37,24 @@ void UiRenderer::AddPicture(const DrawItem& item, const GpuTexture* picture) {
 }
 
 void UiRenderer::AddImage(const DrawItem& item, const Image& image) {
-  const GpuTexture* picture = image.sprite.empty() ? nullptr : textures_.Get(image.sprite, TextureUse::Interface);
+  const Material* material = image.material.get();
+  MaterialProgram* own = material && !material->shader.empty() ? materials_.Get(material->shader) : nullptr;
+  if (!own) return QueueImage(item, image);
+  Flush();
+  QueueImage(item, image);
+  own->program().Use();
+  own->program().Set("uMatrix", matrix_);
+  own->program().Set("uTexture", 0);
+  own->SetParameters(*material);
+  batch_.Draw(vertices_, texture_);
+  vertices_.clear();
+  flat_.Use();
+}
+
+void UiRenderer::QueueImage(const DrawItem& item, const Image& image) {
+  const GpuTexture* picture = image.pixelSprite            ? &textures_.Get(image.pixelSprite)
+                              : image.sprite.empty() ? nullptr
+                                                     : textures_.Get(image.sprite, TextureUse::Interface);
   if (image.fillMethod == FillMethod::None) return AddPicture(item, picture);
   auto fan = FillFan(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
   if (fan.size() < 3) return;
@@ -72,9 +89,11 @@ void UiRenderer::AddText(const DrawItem& item, const Text& text) {
 }
 
 void UiRenderer::Render(const std::vector<DrawItem>& items, Vec2 screenSize) {
+  textures_.Sweep();
   if (items.empty()) return;
+  matrix_ = glm::ortho(0.0f, screenSize.x, 0.0f, screenSize.y, -1.0f, 1.0f);
   flat_.Use();
-  flat_.Set("uMatrix", glm::ortho(0.0f, screenSize.x, 0.0f, screenSize.y, -1.0f, 1.0f));
+  flat_.Set("uMatrix", matrix_);
   flat_.Set("uTexture", 0);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -86,7 +105,9 @@ void UiRenderer::Render(const std::vector<DrawItem>& items, Vec2 screenSize) {
     if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
       AddImage(item, *image);
     } else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
-      AddPicture(item, raw->texture.empty() ? nullptr : textures_.Get(raw->texture, TextureUse::Interface));
+      AddPicture(item, raw->pixelTexture     ? &textures_.Get(raw->pixelTexture)
+                       : raw->texture.empty() ? nullptr
+                                              : textures_.Get(raw->texture, TextureUse::Interface));
     } else if (auto* text = dynamic_cast<const Text*>(item.graphic)) {
       AddText(item, *text);
     }

@@ -28,6 +28,7 @@ struct State {
   Ref<GameObject> hovered;
   Ref<GameObject> selected;
   bool overUi = false;
+  bool captured = false;  // the overlay holds the pointer this frame
 };
 
 State& S() {
@@ -152,6 +153,13 @@ void EventSystem::Process() {
   State& s = S();
   PointerState& p = s.pointer;
   PointerSample sample = Sample();
+  if (s.captured && !p.down) {
+    // On the overlay's widgets: over the UI, and nothing of the canvas hears of it.
+    s.overUi = true;
+    s.hovered = nullptr;
+    p.position = sample.position;
+    return;
+  }
   auto hits = RaycastAll(sample.position);
   GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
   s.overUi = top != nullptr;
@@ -173,6 +181,8 @@ void EventSystem::Process() {
   }
   p.position = sample.position;
 }
+
+void EventSystem::SetPointerCaptured(bool captured) { S().captured = captured; }
 
 void EventSystem::Reset() { S() = State{}; }
 

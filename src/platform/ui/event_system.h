@@ -44,6 +44,9 @@ class EventSystem {
   // Moves the selection: deselect to the old object, select to the new one.
   static void SetSelectedGameObject(GameObject* object);
 
+  // An overlay drawn over the canvas (the debug GUI) says, before the frame stage,
+  // whether the pointer is on its widgets: a press there does not reach the canvas.
+  static void SetPointerCaptured(bool captured);
   // The frame stage: one step of the pointer from this frame's input.
   static void Process();
   // Forgets the pointer, hover and selection (tests, resets).

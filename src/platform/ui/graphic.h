@@ -3,10 +3,14 @@
 // for its object and, by bubbling, for the object's ancestors.
 #pragma once
 
+#include <memory>
+
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 
 namespace rb {
+
+struct Material;
 
 class Graphic : public Component {
  public:
@@ -15,6 +19,9 @@ class Graphic : public Component {
   // Multiplied into the colour when drawn: the state colour of the button (or other
   // selectable) that uses this graphic. Run-time state, not saved.
   Color tint = Color::White();
+  // Drawn with this material's shader and parameters when it has one (set by code,
+  // shared by copies). Images only.
+  std::shared_ptr<Material> material;
 
   void Fields(FieldVisitor& v) override {
     v.Field("color", color);

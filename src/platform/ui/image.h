@@ -2,8 +2,10 @@
 // part: progress bars and radial timers.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "platform/content/pixel_texture.h"
 #include "platform/ui/graphic.h"
 
 namespace rb {
@@ -16,6 +18,9 @@ class Image final : public Graphic {
  public:
   // Resource path of the sprite, without extension ("UGUI/UI_Images/Public/KeyOn").
   std::string sprite;
+  // A sprite of a whole texture made in memory, drawn instead of `sprite` when set
+  // (run-time state).
+  std::shared_ptr<const PixelTexture> pixelSprite;
   FillMethod fillMethod = FillMethod::None;
   // Where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
   // Radial360: 0 bottom, 1 right, 2 top, 3 left.

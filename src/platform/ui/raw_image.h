@@ -1,8 +1,10 @@
 // A whole texture, drawn over the rectangle.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "platform/content/pixel_texture.h"
 #include "platform/ui/graphic.h"
 
 namespace rb {
@@ -13,6 +15,8 @@ class RawImage final : public Graphic {
  public:
   // Resource path of the texture, without extension.
   std::string texture;
+  // A texture made in memory, shown instead of `texture` when set (run-time state).
+  std::shared_ptr<const PixelTexture> pixelTexture;
 
   void Fields(FieldVisitor& v) override {
     Graphic::Fields(v);

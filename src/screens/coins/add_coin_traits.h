@@ -1,7 +1,7 @@
 // What the coin grant does differently by mode. DidUdiv's are the primary template.
-// VozedOvud logs its own start, shows the amount as "x500" at "Bg/GetCoinText", flies
-// the coins to "Root_Coin" itself, fits "Bg" to narrow screens, places its adverts at
-// Home without the "oppo" shift and sends no "updateBanner" when it goes.
+// VozedOvud shows the amount as "x500" at "Bg/GetCoinText", flies the coins to
+// "Root_Coin" itself, fits "Bg" to narrow screens, places its adverts without the
+// "oppo" shift and sends no "updateBanner" when it goes.
 #pragma once
 
 #include <string>
@@ -13,7 +13,6 @@
 
 template <class M>
 struct AddCoinTraits {
-  static constexpr const char* kStartLog = "UI_AddCoin_Ctrl_Start";
   static constexpr const char* kAmountText = "Bg/GetIcon/getNum";
   static constexpr const char* kFlightTo = "Root_Coin/icon";
   static constexpr bool kShiftsOnOppo = true;
@@ -29,7 +28,6 @@ struct AddCoinTraits {
 template <>
 struct AddCoinTraits<VozedOvudMode> {
   using M = VozedOvudMode;
-  static constexpr const char* kStartLog = "UI_AddCoin_Ctrl_Water_Start";
   static constexpr const char* kAmountText = "Bg/GetCoinText";
   static constexpr const char* kFlightTo = "Root_Coin";
   static constexpr bool kShiftsOnOppo = false;

@@ -4,6 +4,8 @@
 
 #include "base/my_gamemanager.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/transform.h"
+#include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "screens/coins/add_coin_traits.h"
@@ -13,11 +15,11 @@
 #include "services/screen_kit/rewarded_video.h"
 #include "services/screen_kit/screen_adverts.h"
 #include "services/screen_kit/ui_coin_tween_ctrl.h"
-#include "sdk/ad/nx_ad_manager.h"
-#include "sdk/core/nx_utils.h"
+#include "screens/meta_screen_traits.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
@@ -26,9 +28,10 @@
 
 namespace {
 
-// Advert positions of the coin grant (outside NxAdLocation's named set).
-constexpr int kInterstitialLocation = 7;
+// Banner position of the coin grant (outside NxAdLocation's named set).
 constexpr int kBannerLocation = 8;
+constexpr float kGrowFromScale = 0.2f;
+constexpr float kGrowSeconds = 0.2f;
 
 }  // namespace
 
@@ -51,16 +54,22 @@ void UI_AddCoin_CtrlT<M>::Awake() {
 }
 
 template <class M>
-void UI_AddCoin_CtrlT<M>::Start() {
-  Debugger::Log(AddCoinTraits<M>::kStartLog);
+void UI_AddCoin_CtrlT<M>::OnOpen() {
+  using Traits = MetaScreenTraits<M>;
+  if (const char* line = Traits::kCoinGrantOpenLog) Debugger::Log(line);
   CoinNum->text = std::to_string(M::SaveManager::Instance().Coin());
   addCoinNum = kCoinsPerVideo;
   getNum->text = AddCoinTraits<M>::AmountText(addCoinNum);
   if (MyGamemanager::isOpenAd) {
-    ScreenAdverts<M>::Interstitial("isInterstitial_GoldCoins", kInterstitialLocation);
+    ScreenAdverts<M>::Interstitial("isInterstitial_GoldCoins", Traits::kCoinGrantInterstitial);
     ScreenAdverts<M>::Banner(kBannerLocation);
   }
-  if (AddCoinTraits<M>::kShiftsOnOppo) ShiftPanelOnOppoChannel(*this->View("Bg"));
+  rb::GameObject& panel = *this->View("Bg");
+  if (AddCoinTraits<M>::kShiftsOnOppo) ShiftPanelOnOppoChannel(panel);
+  if (Traits::kCoinGrantGrowsIn) {
+    panel.transform().setLocalScale(rb::Vec3(kGrowFromScale));
+    rb::tween::Scale(panel.transform(), 1.0f, kGrowSeconds);
+  }
 }
 
 template <class M>
@@ -92,24 +101,28 @@ void UI_AddCoin_CtrlT<M>::CreditCoins(const rb::Ref<UI_AddCoin_CtrlT>& screen, i
   auto& saves = M::SaveManager::Instance();
   saves.setCoin(SaturatingAdd(saves.Coin(), amount));
   saves.SaveToLocal();
-  if (!screen) {
-    // The screen beneath redrew its coins when this one closed; they changed since.
-    EventMgr::Instance()->Emit(M::EventNames::updateProperty);
-    return;
+  if (screen) {
+    screen->timeNum = 0;
+    screen->CoinNum->text = std::to_string(saves.Coin());
   }
-  screen->timeNum = 0;
-  screen->CoinNum->text = std::to_string(saves.Coin());
+  // Closed (gone, or hidden where screens are kept): the screen beneath redrew its
+  // coins when this one closed; they changed since.
+  if (!screen || !screen->gameObject()->activeInHierarchy()) {
+    EventMgr::Instance()->Emit(M::EventNames::updateProperty);
+  }
 }
 
 template <class M>
 void UI_AddCoin_CtrlT<M>::On_Btn_close() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
-  M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+  CloseScreen(*this);
   EventMgr::Instance()->Emit(M::EventNames::updateProperty);
 }
 
 template class UI_AddCoin_CtrlT<DidUdivMode>;
+template class UI_AddCoin_CtrlT<TesselMode>;
 template class UI_AddCoin_CtrlT<VozedOvudMode>;
 
 RB_REGISTER_COMPONENT(UI_AddCoin_Ctrl);
+RB_REGISTER_COMPONENT(UI_AddCoin_Ctrl_Tessel);
 RB_REGISTER_COMPONENT(UI_AddCoin_Ctrl_Water);

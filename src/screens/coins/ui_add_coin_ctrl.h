@@ -30,7 +30,7 @@ class UI_AddCoin_CtrlT : public UI_ctrlT<M> {
 
  protected:
   void Awake() override;
-  void Start() override;
+  void OnOpen() override;
   void OnDestroy() override;
 
  private:
@@ -42,6 +42,9 @@ class UI_AddCoin_CtrlT : public UI_ctrlT<M> {
 
 class UI_AddCoin_Ctrl final : public UI_AddCoin_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_AddCoin_Ctrl)
+};
+class UI_AddCoin_Ctrl_Tessel final : public UI_AddCoin_CtrlT<TesselMode> {
+  RB_COMPONENT(UI_AddCoin_Ctrl_Tessel)
 };
 class UI_AddCoin_Ctrl_Water final : public UI_AddCoin_CtrlT<VozedOvudMode> {
   RB_COMPONENT(UI_AddCoin_Ctrl_Water)

@@ -1,9 +1,8 @@
 // What the main screen does differently by mode. DidUdiv's are the primary template.
 // VozedOvud has no keys and no wheel (its wheel button stays hidden and it offers no
 // skin trial: it has neither screen), five level tiles, the coin button in
-// "Root_Coin", a ring spin without the shop pulse, no "updateBanner"; at start it
-// reloads the level ("gameRestarte") and places its adverts at Home; a tap starts a
-// level.
+// "Root_Coin", a ring spin without the shop pulse, no "updateBanner"; a tap starts a
+// level. What each mode's screen does when it opens is its class's OnOpen.
 #pragma once
 
 #include "services/mode/mode_traits.h"
@@ -13,7 +12,6 @@ class UI_Main_CtrlT;
 
 template <class M>
 struct MainTraits {
-  static constexpr const char* kStartLog = "UI_Main_Ctrl_Start";
   static constexpr const char* kCoinButton = "Btn_addCoin";
   static constexpr int kLevelTiles = 4;
   static constexpr bool kPulsesShop = true;
@@ -25,18 +23,14 @@ struct MainTraits {
   static void Labels(UI_Main_CtrlT<M>& main);
   static void BindKeysAndWheel(UI_Main_CtrlT<M>& main);
   static void ShowKeysAndWheel(UI_Main_CtrlT<M>& main);
-  // After the skin-trial decision; also decides how the screen reads the player.
-  static void AfterTrial(UI_Main_CtrlT<M>& main);
-  static void ShowAdverts();
   static bool PlayerStartsLevel(const UI_Main_CtrlT<M>& main);
-  // The main-game procedure, which removes every screen, this one included.
+  // The main-game procedure, which closes every screen, this one included.
   static void StartLevel();
 };
 
 template <>
 struct MainTraits<VozedOvudMode> {
   using M = VozedOvudMode;
-  static constexpr const char* kStartLog = "UI_Main_Ctrl_Water_Start";
   static constexpr const char* kCoinButton = "Root_Coin/Btn_addCoin";
   static constexpr int kLevelTiles = 5;
   static constexpr bool kPulsesShop = false;
@@ -46,8 +40,6 @@ struct MainTraits<VozedOvudMode> {
   static void Labels(UI_Main_CtrlT<M>& main);
   static void BindKeysAndWheel(UI_Main_CtrlT<M>& main);
   static void ShowKeysAndWheel(UI_Main_CtrlT<M>&) {}
-  static void AfterTrial(UI_Main_CtrlT<M>& main);
-  static void ShowAdverts();
   static bool PlayerStartsLevel(const UI_Main_CtrlT<M>& main);
   // In a file of its own (start_level_water.cpp): it names VozedOvud's procedure.
   static void StartLevel();

@@ -21,17 +21,20 @@
 #include "platform/ui/image.h"
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/screen_adverts.h"
+#include "screens/meta_screen_traits.h"
 #include "screens/turntable/wheel_rules.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
 #include "sdk/core/plat_utils.h"
 #include "services/common/common.h"
 #include "services/common/common_water.h"
+#include "services/common/common_tessel.h"
 #include "services/common/date_time.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
 #include "services/save/lock_flags.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
@@ -41,16 +44,15 @@
 namespace {
 
 constexpr int kKeyIcons = 3;
-// The custom (native template) adverts of the menu.
-constexpr int kCustomAdLocations[] = {1, 2};
 
 }  // namespace
 
 template <class M>
 void MainTraits<M>::Labels(UI_Main_CtrlT<M>& main) {
+  const std::string shopTips = std::string(MetaScreenTraits<M>::kShopButton) + "/Tips";
   SetLabelImages<M>(main, {{"Root_CurLevel", "Main_Root_CurLevel"},
                            {"Btn_lottery/Tips", "Main_lottery_Tips"},
-                           {"Btn_skin/Tips", "Main_skin_Tips"},
+                           {shopTips.c_str(), "Main_skin_Tips"},
                            {"Root_Tips/Image", "Main_Root_Tips"}});
 }
 
@@ -68,19 +70,6 @@ void MainTraits<M>::ShowKeysAndWheel(UI_Main_CtrlT<M>& main) {
   if (saves.Key() > 0) main.ShowKeys(std::min(saves.Key(), kKeyIcons));
   const bool spunToday = CommonUtilities::IsOneDay(LastFreeSpinDay(saves.TurntableDay()), LocalNow());
   main.View("Btn_lottery/HD")->SetActive(!spunToday);
-}
-
-template <class M>
-void MainTraits<M>::AfterTrial(UI_Main_CtrlT<M>& main) {
-  M::CommonState::Instance().isIdle = true;
-  // Mouse or touch as the ball reads them: the mouse unless --touch, windowed or
-  // headless alike, so that a scripted drag starts a level without a window.
-  main.isEditor = !rb::App::touchMode();
-}
-
-template <class M>
-void MainTraits<M>::ShowAdverts() {
-  ScreenAdverts<M>::Banner(NxAdLocation::Home);
 }
 
 template <class M>
@@ -109,19 +98,6 @@ void MainTraits<VozedOvudMode>::BindKeysAndWheel(UI_Main_CtrlT<VozedOvudMode>& m
   main.Btn_lottery->gameObject()->SetActive(false);
 }
 
-void MainTraits<VozedOvudMode>::AfterTrial(UI_Main_CtrlT<VozedOvudMode>& main) {
-  EventMgr::Instance()->Emit(VozedOvudMode::EventNames::gameRestarte);
-  VozedOvudMode::CommonState::Instance().isIdle = true;
-  const bool onDevice = PlatUtils::isAndroid() || PlatUtils::isWechat();
-  main.isEditor = !onDevice;
-  Debugger::Log(PlatUtils::isAndroid() ? "PlatUtils.isAndroid_isEditor = false;" : "PlatUtils.not_isAndroid_isEditor = true;");
-}
-
-void MainTraits<VozedOvudMode>::ShowAdverts() {
-  ScreenAdverts<VozedOvudMode>::Banner(NxAdLocation::Home);
-  for (int location : kCustomAdLocations) NxAdManager::showCustomAd(NxAdParame(location, false));
-}
-
 // A press starts, a tap on phones too: there the first touch counts as the press.
 bool MainTraits<VozedOvudMode>::PlayerStartsLevel(const UI_Main_CtrlT<VozedOvudMode>&) {
   if (rb::Input::GetMouseButtonDown(0)) return true;
@@ -141,11 +117,11 @@ void UI_Main_CtrlT<M>::Awake() {
   Text_CurLevel = this->template ViewComponent<rb::Text>("Root_CurLevel/Text_Level");
   Btn_addCoin = this->template ViewComponent<rb::Button>(MainTraits<M>::kCoinButton);
   Btn_Set = this->template ViewComponent<rb::Button>("Btn_Set");
-  Btn_skin = this->template ViewComponent<rb::Button>("Btn_skin");
+  Btn_skin = this->template ViewComponent<rb::Button>(MetaScreenTraits<M>::kShopButton);
   MainTraits<M>::BindKeysAndWheel(*this);
   this->add_button_listener(MainTraits<M>::kCoinButton, [this] { On_Btn_addCoin(); });
   this->add_button_listener("Btn_Set", [this] { On_Btn_Set(); });
-  this->add_button_listener("Btn_skin", [this] { On_Btn_skin(); });
+  this->add_button_listener(MetaScreenTraits<M>::kShopButton, [this] { On_Btn_skin(); });
   Subscribe(true);
   // Not a view: looked up under the screen root itself.
   if (rb::Transform* home = this->transform().Find("Btn_GoMainScene")) {
@@ -166,28 +142,53 @@ void UI_Main_CtrlT<M>::Subscribe(bool on) {
   }
 }
 
-template <class M>
-void UI_Main_CtrlT<M>::Start() {
-  Debugger::Log(MainTraits<M>::kStartLog);
+void UI_Main_Ctrl::OnOpen() {
+  Debugger::Log("UI_Main_Ctrl_Start");
   BuildAttentionSequence();
   Refresh();
   OpenSkinTrial();
-  MainTraits<M>::AfterTrial(*this);
+  Common::Instance().isIdle = true;
+  ReadInputMode();
   ShowBanner();
+}
+
+void UI_Main_Ctrl_Water::OnOpen() {
+  Debugger::Log("UI_Main_Ctrl_Water_Start");
+  BuildAttentionSequence();
+  Refresh();
+  OpenSkinTrial();
+  EventMgr::Instance()->Emit(EventName_Water::gameRestarte);
+  Common_Water::Instance().isIdle = true;
+  const bool onDevice = PlatUtils::isAndroid() || PlatUtils::isWechat();
+  isEditor = !onDevice;
+  Debugger::Log(PlatUtils::isAndroid() ? "PlatUtils.isAndroid_isEditor = false;" : "PlatUtils.not_isAndroid_isEditor = true;");
+  ShowBanner();
+  ShowCustomAdverts();
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::ReadInputMode() {
+  // Mouse or touch as the ball reads them: the mouse unless --touch, windowed or
+  // headless alike, so that a scripted drag starts a level without a window.
+  isEditor = !rb::App::touchMode();
 }
 
 template <class M>
 void UI_Main_CtrlT<M>::OnDestroy() {
   if (EventMgr::HasInstance()) Subscribe(false);
-  if (MyGamemanager::isOpenAd) {
-    for (int location : kCustomAdLocations) NxAdManager::hideCustomAd(location);
-  }
+  // A kept screen took its custom adverts down when it was hidden.
+  if constexpr (!kKeepsScreens<M>) HideCustomAdverts();
 }
 
 template <class M>
 void UI_Main_CtrlT<M>::BuildAttentionSequence() {
   rb::Transform& ring = *lottery_circle;
   rb::Transform& shop = Btn_skin->transform();
+  // A screen shown again replaces its sequence rather than run a second one, from
+  // the rest pose (a hidden screen's sequence stopped where it was).
+  _sequence.Kill();
+  ring.setLocalRotation(rb::Quat(1, 0, 0, 0));
+  shop.setLocalScale(rb::Vec3(1));
   _sequence = rb::tween::NewSequence();
   // Ten whole turns of the wheel ring, then a pulse of the shop button.
   _sequence.Append(rb::tween::LocalRotate(ring, rb::Vec3(0, 0, 3600), 1, rb::RotateMode::FullAngle)
@@ -213,7 +214,8 @@ void UI_Main_CtrlT<M>::Refresh() {
     this->template ChildViewComponent<rb::Text>("Root_LevelTips", tile, "num")->text =
         std::to_string(SaturatingAdd(saves.OutLevel(), tile));
   }
-  this->View("Btn_skin/HD")->SetActive(M::CommonState::Instance().isNewProperty);
+  const std::string shopBadge = std::string(MetaScreenTraits<M>::kShopButton) + "/HD";
+  this->View(shopBadge)->SetActive(M::CommonState::Instance().isNewProperty);
 }
 
 template <class M>
@@ -226,7 +228,7 @@ void UI_Main_CtrlT<M>::ShowKeys(int keys) {
 }
 
 template <class M>
-void UI_Main_CtrlT<M>::OpenSkinTrial() {
+bool UI_Main_CtrlT<M>::OpenSkinTrial() {
   auto& common = M::CommonState::Instance();
   const auto& saves = M::SaveManager::Instance();
   if (MainTraits<M>::kOffersTrial && common.skinTrialNum >= common.skinTrialParameter) {
@@ -236,19 +238,37 @@ void UI_Main_CtrlT<M>::OpenSkinTrial() {
       if (table[row]->unlock_type != 0 || owned[row]) continue;
       Debugger::Log("有未解锁的，打开皮肤试用界面");
       common.skinTrialNum = 0;
-      M::ScreenManager::Instance()->ShowUIView("UI_SkinTrial");
-      return;
+      OfferSkinTrial();
+      return true;
     }
     // The counter stays: the same test runs next time.
     Debugger::Log("全部解锁了+++++++++");
-    return;
+    return false;
   }
   if (!common.isSkinTrial) EventMgr::Instance()->Emit(M::EventNames::updateBall, std::any(saves.ballIndex()));
+  return false;
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::OfferSkinTrial() {
+  M::ScreenManager::Instance()->ShowUIView("UI_SkinTrial");
 }
 
 template <class M>
 void UI_Main_CtrlT<M>::ShowBanner() {
-  if (MyGamemanager::isOpenAd) MainTraits<M>::ShowAdverts();
+  if (MyGamemanager::isOpenAd) ScreenAdverts<M>::Banner(NxAdLocation::Home);
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::ShowCustomAdverts() {
+  if (!MyGamemanager::isOpenAd) return;
+  for (int location : kCustomAdLocations) NxAdManager::showCustomAd(NxAdParame(location, false));
+}
+
+template <class M>
+void UI_Main_CtrlT<M>::HideCustomAdverts() {
+  if (!MyGamemanager::isOpenAd) return;
+  for (int location : kCustomAdLocations) NxAdManager::hideCustomAd(location);
 }
 
 template <class M>
@@ -256,6 +276,7 @@ void UI_Main_CtrlT<M>::Update() {
   if (!MainTraits<M>::PlayerStartsLevel(*this) || rb::EventSystem::IsPointerOverGameObject()) return;
   if (const char* line = MainTraits<M>::kStartLine) Debugger::Log(line);
   EventMgr::Instance()->Emit(M::EventNames::addLevelReset);
+  // The main-game procedure closes every screen, this one included.
   MainTraits<M>::StartLevel();
 }
 
@@ -290,9 +311,8 @@ void UI_Main_CtrlT<M>::On_Btn_lottery() {
 template <class M>
 void UI_Main_CtrlT<M>::On_Btn_skin() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
-  auto* screens = M::ScreenManager::Instance();
-  screens->RemoveUIView(this->gameObject()->name());
-  screens->ShowUIView("UI_Shop");
+  CloseScreen(*this);
+  M::ScreenManager::Instance()->ShowUIView("UI_Shop");
 }
 
 template <class M>
@@ -309,6 +329,7 @@ void UI_Main_CtrlT<M>::On_Btn_GoMainScene() {
 }
 
 template class UI_Main_CtrlT<DidUdivMode>;
+template class UI_Main_CtrlT<TesselMode>;
 template class UI_Main_CtrlT<VozedOvudMode>;
 
 RB_REGISTER_COMPONENT(UI_Main_Ctrl);

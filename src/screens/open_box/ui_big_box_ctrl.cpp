@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "services/screen_kit/ui_coin_tween_ctrl.h"
 #include "services/save/game_local_mgr.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
@@ -118,9 +119,8 @@ void UI_BigBox_CtrlT<M>::On_Btn_VideoGet() {
 template <class M>
 void UI_BigBox_CtrlT<M>::On_Btn_Close() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
-  auto* screens = M::ScreenManager::Instance();
-  screens->RemoveAllViews();
-  screens->ShowUIView("UI_Main");
+  CloseAllScreens<M>();
+  M::ScreenManager::Instance()->ShowUIView("UI_Main");
 }
 
 template class UI_BigBox_CtrlT<DidUdivMode>;

@@ -12,12 +12,14 @@
 #include "services/screen_kit/coin_count_up.h"
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/rewarded_video.h"
-#include "sdk/ad/nx_ad_manager.h"
+#include "services/screen_kit/screen_adverts.h"
+#include "screens/meta_screen_traits.h"
 #include "sdk/core/nx_constant.h"
-#include "sdk/core/nx_utils.h"
 #include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/save/game_local_mgr.h"
 #include "services/save/lock_flags.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
@@ -35,6 +37,9 @@ constexpr float kRevealSeconds = 0.5f;
 // A UI slot is flat: z stays 0 as the chest screen's tween has it.
 const rb::Vec3 kSlotShown(1, 1, 0);
 const rb::Color kBigAmountColor(1, 0, 0, 1);
+const rb::Color kAmountColor(1, 1, 1, 1);
+// A re-shown chest fades back in over this long.
+constexpr float kCloseFadeSeconds = 0.01f;
 // The coin counter's scale between count-up steps.
 const rb::Vec3 kCounterRest(1, 1, 0);
 
@@ -60,29 +65,51 @@ void UI_OpenBox_CtrlT<M>::Awake() {
   Btn_close = this->template ViewComponent<rb::Button>("Btn_close");
   this->add_button_listener("Btn_VideoGet", [this] { On_Btn_VideoGet(); });
   this->add_button_listener("Btn_close", [this] { On_Btn_close(); });
-}
-
-template <class M>
-void UI_OpenBox_CtrlT<M>::Start() {
-  const auto& saves = M::SaveManager::Instance();
-  // With the chest lines below, what a visit paid can be read back from a log.
-  Debugger::Log("UI_OpenBox_Ctrl_Start: coins " + std::to_string(saves.Coin()) + ", keys " +
-                std::to_string(saves.Key()));
   // Only the first nine children are chests.
   for (int chest = 0; chest < std::min(Root_box->childCount(), kChests); ++chest) {
     if (auto* button = Chest(chest).gameObject()->template GetComponent<rb::Button>()) {
       button->onClick.AddListener([this, chest] { OpenBox(chest); });
     }
   }
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::OnOpen() {
+  const auto& saves = M::SaveManager::Instance();
+  // With the chest lines below, what a visit paid can be read back from a log.
+  Debugger::Log("UI_OpenBox_Ctrl_Start: coins " + std::to_string(saves.Coin()) + ", keys " +
+                std::to_string(saves.Key()));
+  // A kept screen comes back as the last visit left it.
+  if (kKeepsScreens<M>) ResetVisit();
   ShowChoice(false, false);
   RollRewards();
   updateMultiple();
   Refresh();
   if (MyGamemanager::isOpenAd) {
-    NxAdManager::hideBannerAd();
-    NxAdManager::showBannerAd(NxAdLocation::Game);
-    if (NxUtils::getConfigBooleanValue("isInterstitial_Box", false))
-      NxAdManager::showIntersititialAd(NxAdLocation::Skin);
+    ScreenAdverts<M>::Banner(NxAdLocation::Game);
+    ScreenAdverts<M>::Interstitial("isInterstitial_Box", MetaScreenTraits<M>::kChestInterstitial);
+  }
+}
+
+template <class M>
+void UI_OpenBox_CtrlT<M>::ResetVisit() {
+  // The last visit's pulse would go on beside the new one.
+  pulse_.Kill();
+  outCoin = openNum = outOpenNum = revealing_ = 0;
+  countingUp_ = false;
+  timeNum = 0;
+  boxArr.fill(false);
+  const std::string closed = this->updateSprite(std::string(M::kImageFolder) + "UI_OpenBox/BoxClose");
+  for (int chest = 0; chest < kChests; ++chest) {
+    this->template ChildViewComponent<rb::Button>(kChestRow, chest)->interactable = true;
+    Chest(chest).setLocalScale(minScale);
+    auto* image = this->template ChildViewComponent<rb::Image>(kChestRow, chest);
+    image->sprite = closed;
+    rb::tween::ToAlpha([image] { return image->color; }, [image](rb::Color c) { image->color = c; }, 1,
+                       kCloseFadeSeconds)
+        .SetTarget(*image);
+    Slot(chest).setLocalScale(rb::Vec3(0));
+    this->template ChildViewComponent<rb::Text>(kSlotRow, chest, "Coin/num")->color = kAmountColor;
   }
 }
 
@@ -98,7 +125,9 @@ template <class M>
 void UI_OpenBox_CtrlT<M>::RollRewards() {
   ballConfig = LoadBallTable<M>();
   bool prizeOwned = true;
-  if (auto row = ChestPrizeRow(ballConfig)) {
+  if (!MetaScreenTraits<M>::kChestsHoldPrizeBall) {
+    // The mode's chests only ever hold coins.
+  } else if (auto row = ChestPrizeRow(ballConfig)) {
     configIndex = static_cast<int>(*row);
     prizeOwned = ReadLockFlags(M::SaveManager::Instance().ballLockArr(), ballConfig.size())[*row];
   } else {
@@ -259,11 +288,12 @@ void UI_OpenBox_CtrlT<M>::On_Btn_close() {
   // After the last batch the button shows while its coins still count up; they are
   // the player's all the same.
   if (countingUp_) FinishGoldTween();
-  auto* screens = M::ScreenManager::Instance();
-  screens->RemoveUIView(this->gameObject()->name());
-  screens->ShowUIView("UI_GameWin");
+  CloseScreen(*this);
+  M::ScreenManager::Instance()->ShowUIView("UI_GameWin");
 }
 
 template class UI_OpenBox_CtrlT<DidUdivMode>;
+template class UI_OpenBox_CtrlT<TesselMode>;
 
 RB_REGISTER_COMPONENT(UI_OpenBox_Ctrl);
+RB_REGISTER_COMPONENT(UI_OpenBox_Ctrl_Tessel);

@@ -3,7 +3,8 @@
 // batches of three. A batch's coins count up into the balance when its last chest is
 // revealed; then a rewarded video gives three more keys for one more batch (once per
 // visit), or the player goes on to the win screen. While the player does not own the
-// chest-prize ball, one chest holds it instead of coins.
+// chest-prize ball, one chest holds it instead of coins (DidUdiv; Tessel's chests
+// only hold coins). Tessel keeps the screen and starts each visit afresh.
 //
 // Screens opened: "UI_GameWin" (on close).
 #pragma once
@@ -57,10 +58,12 @@ class UI_OpenBox_CtrlT : public UI_ctrlT<M> {
 
  protected:
   void Awake() override;
-  void Start() override;
+  void OnOpen() override;
   void Update() override;
 
  private:
+  // Every chest closed and every count back to zero.
+  void ResetVisit();
   void RollRewards();
   void Refresh();
   void updateMultiple();
@@ -90,4 +93,7 @@ class UI_OpenBox_CtrlT : public UI_ctrlT<M> {
 
 class UI_OpenBox_Ctrl final : public UI_OpenBox_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_OpenBox_Ctrl)
+};
+class UI_OpenBox_Ctrl_Tessel final : public UI_OpenBox_CtrlT<TesselMode> {
+  RB_COMPONENT(UI_OpenBox_Ctrl_Tessel)
 };

@@ -1,7 +1,7 @@
 // What the settings screen does differently by mode. DidUdiv's are the primary
-// template. VozedOvud opens without a log line, labels its icons, stores the record
-// only when a switch changes, places its adverts at Home without the "oppo" shift,
-// fits its panel to narrow screens and sends no "updateBanner" when it goes.
+// template. VozedOvud labels its icons, stores the record only when a switch
+// changes, places its adverts without the "oppo" shift, fits its panel to narrow
+// screens and sends no "updateBanner" when it goes.
 #pragma once
 
 #include "services/event/event_mgr.h"
@@ -11,7 +11,6 @@
 
 template <class M>
 struct SetTraits {
-  static constexpr const char* kStartLog = "UI_Set_Ctrl_Start_1";
   static constexpr bool kSavesOnRefresh = true;
   static constexpr bool kShiftsOnOppo = true;
   static void Labels(UI_ctrlT<M>& screen) {
@@ -28,7 +27,6 @@ struct SetTraits {
 template <>
 struct SetTraits<VozedOvudMode> {
   using M = VozedOvudMode;
-  static constexpr const char* kStartLog = nullptr;
   static constexpr bool kSavesOnRefresh = false;
   static constexpr bool kShiftsOnOppo = false;
   static void Labels(UI_ctrlT<M>& screen) {

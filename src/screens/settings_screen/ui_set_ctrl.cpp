@@ -12,11 +12,11 @@
 #include "services/screen_kit/oppo_panel_shift.h"
 #include "services/screen_kit/screen_adverts.h"
 #include "services/screen_kit/sound_switches.h"
-#include "sdk/ad/nx_ad_manager.h"
-#include "sdk/core/nx_utils.h"
+#include "screens/meta_screen_traits.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
@@ -24,8 +24,8 @@
 
 namespace {
 
-// Advert position of the settings screen, for both the interstitial and the banner.
-constexpr int kAdLocation = 7;
+// Banner position of the settings screen.
+constexpr int kBannerLocation = 7;
 
 }  // namespace
 
@@ -48,8 +48,8 @@ void UI_Set_CtrlT<M>::Awake() {
 }
 
 template <class M>
-void UI_Set_CtrlT<M>::Start() {
-  if (const char* line = SetTraits<M>::kStartLog) Debugger::Log(line);
+void UI_Set_CtrlT<M>::OnOpen() {
+  if (const char* line = MetaScreenTraits<M>::kSettingsOpenLog) Debugger::Log(line);
   updateProperty();
   showAD();
   SetTraits<M>::AfterAdverts(*this);
@@ -80,8 +80,8 @@ void UI_Set_CtrlT<M>::updateBtnState(const std::string& button, bool on) {
 template <class M>
 void UI_Set_CtrlT<M>::showAD() {
   if (!MyGamemanager::isOpenAd) return;
-  ScreenAdverts<M>::Interstitial("isInterstitial_Set", kAdLocation);
-  ScreenAdverts<M>::Banner(kAdLocation);
+  ScreenAdverts<M>::Interstitial("isInterstitial_Set", MetaScreenTraits<M>::kSettingsInterstitial);
+  ScreenAdverts<M>::Banner(kBannerLocation);
   if (SetTraits<M>::kShiftsOnOppo) ShiftPanelOnOppoChannel(*this->View("Image_Bg"));
 }
 
@@ -114,11 +114,13 @@ void UI_Set_CtrlT<M>::On_Btn_haptic() {
 template <class M>
 void UI_Set_CtrlT<M>::On_Btn_close() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
-  M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+  CloseScreen(*this);
 }
 
 template class UI_Set_CtrlT<DidUdivMode>;
+template class UI_Set_CtrlT<TesselMode>;
 template class UI_Set_CtrlT<VozedOvudMode>;
 
 RB_REGISTER_COMPONENT(UI_Set_Ctrl);
+RB_REGISTER_COMPONENT(UI_Set_Ctrl_Tessel);
 RB_REGISTER_COMPONENT(UI_Set_Ctrl_Water);

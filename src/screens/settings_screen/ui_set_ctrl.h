@@ -29,7 +29,8 @@ class UI_Set_CtrlT : public UI_ctrlT<M> {
 
  protected:
   void Awake() override;
-  void Start() override;
+  // Reads and draws the switches and places the adverts (Tessel: at every show).
+  void OnOpen() override;
   void OnDestroy() override;
 
  private:
@@ -46,6 +47,9 @@ class UI_Set_CtrlT : public UI_ctrlT<M> {
 
 class UI_Set_Ctrl final : public UI_Set_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_Set_Ctrl)
+};
+class UI_Set_Ctrl_Tessel final : public UI_Set_CtrlT<TesselMode> {
+  RB_COMPONENT(UI_Set_Ctrl_Tessel)
 };
 // Switches drawn on the button's background; no "updateBanner" when it goes.
 class UI_Set_Ctrl_Water final : public UI_Set_CtrlT<VozedOvudMode> {

@@ -12,15 +12,13 @@ class UI_Shop_CtrlT;
 
 template <class M>
 struct ShopTraits {
-  static constexpr const char* kStartLog = "UI_Shop_Ctrl_start";
   static constexpr const char* kCoinButton = "Btn_addCoin";
   static constexpr const char* kBannerEvent = M::EventNames::updateBanner;
-  // The sky previews' event; nullptr: the shop has no sky tab.
-  static constexpr const char* kSkyEvent = M::EventNames::updateSkyBox;
   static void Labels(UI_Shop_CtrlT<M>& shop);
-  // The tabs, the ownership labels, the video button and the wheel label.
+  // The video button, the wheel label, then the tabs (UI_Shop_CtrlT::BindTabs).
   static void Bind(UI_Shop_CtrlT<M>& shop);
-  // After the ball table and the shown ball are read: the sky tab's, then the ball tab.
+  // After the ball table and the shown ball are read: the sky tab's, then the ball tab
+  // (Tessel opens its own way).
   static void Open(UI_Shop_CtrlT<M>& shop);
   static void ShowRow(UI_Shop_CtrlT<M>& shop, int row);
   static void PurchaseTips(UI_Shop_CtrlT<M>& shop, bool bought);
@@ -29,10 +27,8 @@ struct ShopTraits {
 template <>
 struct ShopTraits<VozedOvudMode> {
   using M = VozedOvudMode;
-  static constexpr const char* kStartLog = "UI_Shop_Ctrl_Water_Start";
   static constexpr const char* kCoinButton = "Root_Coin/Btn_addCoin";
   static constexpr const char* kBannerEvent = nullptr;
-  static constexpr const char* kSkyEvent = nullptr;
   static void Labels(UI_Shop_CtrlT<M>& shop);
   static void Bind(UI_Shop_CtrlT<M>& shop);
   static void Open(UI_Shop_CtrlT<M>& shop);

@@ -13,18 +13,22 @@
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/rewarded_video.h"
 #include "services/screen_kit/screen_adverts.h"
+#include "screens/main/ui_main_ctrl.h"
+#include "screens/meta_screen_traits.h"
 #include "screens/shop/shop_browsing.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
 #include "sdk/core/nx_utils.h"
 #include "services/common/common.h"
 #include "services/common/common_water.h"
+#include "services/common/common_tessel.h"
 #include "services/config/config_records.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/localization/localization_mgr.h"
 #include "services/save/game_local_mgr.h"
 #include "services/save/lock_flags.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
@@ -33,7 +37,6 @@
 
 namespace {
 
-constexpr int kInterstitialLocation = NxAdLocation::Level;
 // VozedOvud's purchase tips float from this height up to kTipsTop in kTipsSeconds.
 constexpr float kTipsStart = 200;
 constexpr float kTipsTop = 500;
@@ -52,14 +55,10 @@ void ShopTraits<M>::Labels(UI_Shop_CtrlT<M>& shop) {
 
 template <class M>
 void ShopTraits<M>::Bind(UI_Shop_CtrlT<M>& shop) {
-  shop.Root_isGet = &shop.View("Root_isGet")->transform();
-  shop.Btn_ball = shop.template ViewComponent<rb::Button>("Btn_ball");
-  shop.Btn_skyBox = shop.template ViewComponent<rb::Button>("Btn_skyBox");
   shop.Btn_videoGet = shop.template ViewComponent<rb::Button>("Btn_videoGet");
   shop.Text_turntable = shop.template ViewComponent<rb::Image>("Text_turntable");
-  shop.add_button_listener("Btn_ball", [&shop] { shop.On_Btn_ball(); });
-  shop.add_button_listener("Btn_skyBox", [&shop] { shop.On_Btn_skyBox(); });
   shop.add_button_listener("Btn_videoGet", [&shop] { shop.On_Btn_videoGet(); });
+  shop.BindTabs();
 }
 
 template <class M>
@@ -156,6 +155,15 @@ void UI_Shop_CtrlT<M>::Awake() {
 }
 
 template <class M>
+void UI_Shop_CtrlT<M>::BindTabs() {
+  Root_isGet = &this->View("Root_isGet")->transform();
+  Btn_ball = this->template ViewComponent<rb::Button>("Btn_ball");
+  Btn_skyBox = this->template ViewComponent<rb::Button>("Btn_skyBox");
+  this->add_button_listener("Btn_ball", [this] { On_Btn_ball(); });
+  this->add_button_listener("Btn_skyBox", [this] { On_Btn_skyBox(); });
+}
+
+template <class M>
 void UI_Shop_CtrlT<M>::Subscribe(bool on) {
   const std::pair<const char*, Handler> handlers[] = {{M::EventNames::updateProperty, &UI_Shop_CtrlT::updateProperty}};
   EventMgr::Instance()->SetListeners<UI_Shop_CtrlT>(on, this, handlers);
@@ -166,21 +174,30 @@ void UI_Shop_CtrlT<M>::Subscribe(bool on) {
 }
 
 template <class M>
-void UI_Shop_CtrlT<M>::Start() {
-  Debugger::Log(ShopTraits<M>::kStartLog);
+void UI_Shop_CtrlT<M>::OnOpen() {
+  if (const char* line = MetaScreenTraits<M>::kShopOpenLog) Debugger::Log(line);
   // The main screen's shop badge goes off.
   M::CommonState::Instance().isNewProperty = false;
-  ballConfig = LoadBallTable<M>();
+  ReadBalls();
   const auto& saves = M::SaveManager::Instance();
-  ballLockList = ReadLockFlags(saves.ballLockArr(), ballConfig.size());
   Debugger::Log("ballLockList:" + WriteLockFlags(ballLockList));
   ShowCoins();
   ballIndex = ShownFromSaved(saves.ballIndex(), ballConfig.size(), "ballIndex");
   ShopTraits<M>::Open(*this);
-  if (MyGamemanager::isOpenAd) {
-    ScreenAdverts<M>::Interstitial("isInterstitial_Shop", kInterstitialLocation);
-    ShowBanner();
-  }
+  ShowAdverts();
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::ReadBalls() {
+  ballConfig = LoadBallTable<M>();
+  ballLockList = ReadLockFlags(M::SaveManager::Instance().ballLockArr(), ballConfig.size());
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::ShowAdverts() {
+  if (!MyGamemanager::isOpenAd) return;
+  ScreenAdverts<M>::Interstitial("isInterstitial_Shop", MetaScreenTraits<M>::kShopInterstitial);
+  ShowBanner();
 }
 
 template <class M>
@@ -246,7 +263,13 @@ void UI_Shop_CtrlT<M>::OwnShownRow() {
 template <class M>
 void UI_Shop_CtrlT<M>::PreviewShownRow() {
   using E = typename M::EventNames;
-  EventMgr::Instance()->Emit(isBall ? E::updateBall : ShopTraits<M>::kSkyEvent, std::any(ShownRow()));
+  if constexpr (kPreviewsSkies) {
+    if (!isBall) {
+      EventMgr::Instance()->Emit(E::updateSkyBox, std::any(ShownRow()));
+      return;
+    }
+  }
+  EventMgr::Instance()->Emit(E::updateBall, std::any(ShownRow()));
 }
 
 template <class M>
@@ -266,8 +289,7 @@ void UI_Shop_CtrlT<M>::ShowTabRow(int row) {
     widget->SetActive(false);
   }
   const bool owned = TabLocks().at(row);
-  this->View("Root_isGet/NoGetTips")->SetActive(!owned);
-  this->View("Root_isGet/YesGetTips")->SetActive(owned);
+  ShowOwnership(owned);
   if (owned) {
     Btn_select->gameObject()->SetActive(true);
     const bool inUse = row == SavedRow();
@@ -298,6 +320,12 @@ void UI_Shop_CtrlT<M>::ShowTabRow(int row) {
 }
 
 template <class M>
+void UI_Shop_CtrlT<M>::ShowOwnership(bool owned) {
+  this->View("Root_isGet/NoGetTips")->SetActive(!owned);
+  this->View("Root_isGet/YesGetTips")->SetActive(owned);
+}
+
+template <class M>
 void UI_Shop_CtrlT<M>::updateBanner(const std::string&, const std::any&) {
   if (MyGamemanager::isOpenAd) ShowBanner();
 }
@@ -318,7 +346,9 @@ void UI_Shop_CtrlT<M>::On_Btn_skyBox() {
   isBall = false;
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
   ShowRowMessage(skyBoxIndex);
-  EventMgr::Instance()->Emit(ShopTraits<M>::kSkyEvent, std::any(std::string(M::EventNames::value_OpenSky)));
+  if constexpr (kPreviewsSkies) {
+    EventMgr::Instance()->Emit(M::EventNames::updateSkyBox, std::any(std::string(M::EventNames::value_OpenSky)));
+  }
   ShowTabSprites();
 }
 
@@ -394,13 +424,17 @@ void UI_Shop_CtrlT<M>::On_Btn_return() {
   const auto& saves = M::SaveManager::Instance();
   if (saves.ballIndex() != ballIndex) events->Emit(E::updateBall, std::any(saves.ballIndex()));
   events->Emit(E::updateBall, std::any(std::string(E::value_CloseBall)));
-  if (const char* sky = ShopTraits<M>::kSkyEvent) {
-    if (saves.skyboxIndex() != skyBoxIndex) events->Emit(sky, std::any(saves.skyboxIndex()));
-    events->Emit(sky, std::any(std::string(E::value_CloseSky)));
+  if constexpr (kPreviewsSkies) {
+    if (saves.skyboxIndex() != skyBoxIndex) events->Emit(E::updateSkyBox, std::any(saves.skyboxIndex()));
+    events->Emit(E::updateSkyBox, std::any(std::string(E::value_CloseSky)));
   }
-  auto* screens = M::ScreenManager::Instance();
-  screens->RemoveUIView(this->gameObject()->name());
-  screens->ShowUIView("UI_Main");
+  ReturnToMain();
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::ReturnToMain() {
+  CloseScreen(*this);
+  M::ScreenManager::Instance()->ShowUIView("UI_Main");
 }
 
 template <class M>
@@ -409,8 +443,33 @@ void UI_Shop_CtrlT<M>::On_Btn_addCoin() {
   M::ScreenManager::Instance()->ShowUIView("UI_AddCoin");
 }
 
+void UI_Shop_Ctrl_Tessel::ResetText() {
+  SetLabelImages<TesselMode>(*this, {{"Btn_videoGet/Video", "Shop/Btn_videoGet/Video"}});
+}
+
+void UI_Shop_Ctrl_Tessel::OnOpen() {
+  // Balls only, and the level's ball preview needs no start here.
+  Common_Tessel::Instance().isNewProperty = false;
+  ReadBalls();
+  ShowCoins();
+  isBall = true;
+  ballIndex = ShownFromSaved(GameLocalMgr_Tessel::Instance().ballIndex(), ballConfig.size(), "ballIndex");
+  ShowRowMessage(ballIndex);
+  ShowAdverts();
+}
+
+void UI_Shop_Ctrl_Tessel::ReturnToMain() {
+  // The main screen then skips its level fade.
+  if (rb::Transform* main = transform().parent() ? transform().parent()->Find("UI_Main") : nullptr) {
+    if (auto* screen = main->gameObject()->GetComponent<UI_Main_Ctrl_Tessel>()) screen->isComeFromShop = true;
+  }
+  UI_Shop_CtrlT::ReturnToMain();
+}
+
 template class UI_Shop_CtrlT<DidUdivMode>;
+template class UI_Shop_CtrlT<TesselMode>;
 template class UI_Shop_CtrlT<VozedOvudMode>;
 
 RB_REGISTER_COMPONENT(UI_Shop_Ctrl);
+RB_REGISTER_COMPONENT(UI_Shop_Ctrl_Tessel);
 RB_REGISTER_COMPONENT(UI_Shop_Ctrl_Water);

@@ -2,7 +2,8 @@
 // time with the row previewed on the level behind the screen. A locked row is bought
 // with coins, got by a rewarded video, or labelled with where it is won (lucky wheel,
 // key chest); an owned row can be selected as the one in use. Returning puts the
-// saved ball and sky back on the level and shows the main screen again.
+// saved ball and sky back on the level and shows the main screen again. Tessel's shop
+// has balls only (no tabs, no owned/locked label) and opens afresh at every show.
 //
 // VozedOvud's sells balls only, for coins, and floats its purchase tips up.
 //
@@ -33,6 +34,13 @@ class Transform;
 template <class M>
 class UI_Shop_CtrlT : public UI_ctrlT<M> {
  public:
+  // The level previews skies as well as balls ("updateSkyBox" with "value_OpenSky"):
+  // the shop has a sky tab.
+  static constexpr bool kPreviewsSkies = requires {
+    M::EventNames::updateSkyBox;
+    M::EventNames::value_OpenSky;
+  };
+
   using SkyTable = std::vector<std::shared_ptr<const typename M::SkyRow>>;
 
   rb::Ref<rb::Text> CoinNum;
@@ -62,8 +70,20 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
 
  protected:
   void Awake() override;
-  void Start() override;
+  void OnOpen() override;
   void OnDestroy() override;
+  // The tabs and the owned/locked label.
+  virtual void BindTabs();
+  virtual void ShowOwnership(bool owned);
+  // Closes the shop and shows the main screen.
+  virtual void ReturnToMain();
+  void ReadBalls();
+  void ShowCoins();
+  void ShowAdverts();
+  void ShowRowMessage(int row);
+  // The saved row when it is a row of the table, else row 0 (with a warning; the
+  // record keeps what it holds).
+  static int ShownFromSaved(int saved, std::size_t rows, const char* member);
 
  private:
   friend struct ShopTraits<M>;
@@ -75,7 +95,6 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
   };
 
   void Subscribe(bool on);
-  void ShowCoins();
   void ShowBanner();
   // The current tab's shown row, ownership list, saved row and table.
   int& ShownRow() { return isBall ? ballIndex : skyBoxIndex; }
@@ -86,7 +105,6 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
   // The shown row becomes the saved row in use, owned, written back and saved.
   void OwnShownRow();
   void PreviewShownRow();
-  void ShowRowMessage(int row);
   // DidUdiv's row message: the tab's buttons and labels by ownership and unlock type.
   void ShowTabRow(int row);
   // The tab buttons' sprites: the open tab's on, the other's off.
@@ -95,9 +113,6 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
 
   void updateBanner(const std::string& name, const std::any& payload);
   void updateProperty(const std::string& name, const std::any& payload);
-  // The saved row when it is a row of the table, else row 0 (with a warning; the
-  // record keeps what it holds).
-  static int ShownFromSaved(int saved, std::size_t rows, const char* member);
   void On_Btn_ball();
   void On_Btn_skyBox();
   void On_Btn_last();
@@ -112,6 +127,22 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
 class UI_Shop_Ctrl final : public UI_Shop_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_Shop_Ctrl)
 };
+
+// Balls only: no tabs and no owned/locked label; the return tells the main screen it
+// comes from the shop.
+class UI_Shop_Ctrl_Tessel final : public UI_Shop_CtrlT<TesselMode> {
+  RB_COMPONENT(UI_Shop_Ctrl_Tessel)
+
+ public:
+  void ResetText() override;
+
+ protected:
+  void OnOpen() override;
+  void BindTabs() override {}
+  void ShowOwnership(bool) override {}
+  void ReturnToMain() override;
+};
+
 // Balls only, sold for coins when their unlock_type is 1.
 class UI_Shop_Ctrl_Water final : public UI_Shop_CtrlT<VozedOvudMode> {
   RB_COMPONENT(UI_Shop_Ctrl_Water)

@@ -12,13 +12,16 @@
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/rewarded_video.h"
 #include "services/screen_kit/ui_coin_tween_ctrl.h"
+#include "screens/meta_screen_traits.h"
 #include "screens/skin_trial/trial_ball_draw.h"
 #include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/config/config_records.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
 #include "services/save/lock_flags.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
@@ -62,6 +65,7 @@ void UI_SkinTrial_CtrlT<M>::Awake() {
   Btn_purchaseSkin = this->template ViewComponent<rb::Button>("Btn_purchaseSkin");
   Btn_skinTrial = this->template ViewComponent<rb::Button>("Btn_skinTrial");
   Btn_addCoin = this->template ViewComponent<rb::Button>("Btn_addCoin");
+  iconRest_ = BallIcon->transform().localPosition();
   this->add_button_listener("Btn_close", [this] { On_Btn_close(); });
   this->add_button_listener("Btn_purchaseSkin", [this] { On_Btn_purchaseSkin(); });
   this->add_button_listener("Btn_skinTrial", [this] { On_Btn_skinTrial(); });
@@ -69,7 +73,7 @@ void UI_SkinTrial_CtrlT<M>::Awake() {
 }
 
 template <class M>
-void UI_SkinTrial_CtrlT<M>::Start() {
+void UI_SkinTrial_CtrlT<M>::OnOpen() {
   ballConfig = LoadBallTable<M>();
   ballLockList = ReadLockFlags(M::SaveManager::Instance().ballLockArr(), ballConfig.size());
   const std::optional<int> offer = DrawTrialBall<M>(ballConfig, ballLockList);
@@ -77,7 +81,7 @@ void UI_SkinTrial_CtrlT<M>::Start() {
     // The main screen offers only while such a ball exists; without one there is
     // nothing to show.
     Debugger::LogWarning("UI_SkinTrial: every coin-priced ball is owned; closing");
-    M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+    Leave();
     return;
   }
   ballIndex = *offer;
@@ -103,14 +107,21 @@ void UI_SkinTrial_CtrlT<M>::ShowProgress(int coin) {
   // A free ball counts as paid for (and never divides by zero).
   const float ratio = price > 0 ? static_cast<float>(coin) / static_cast<float>(price) : 1.0f;
   rb::Ref<rb::Slider> bar = Slider_progress;
-  rb::tween::To([bar] { return bar->value(); }, [bar](float v) { bar->setValue(v); }, ratio, kBarSeconds)
-      .SetTarget(*bar->gameObject());
+  // One fill at a time: a screen shown again before the last fill ended moves on from there.
+  fill_.Kill();
+  fill_ = rb::tween::To([bar] { return bar->value(); }, [bar](float v) { bar->setValue(v); }, ratio, kBarSeconds)
+              .SetTarget(*bar->gameObject());
 }
 
 template <class M>
 void UI_SkinTrial_CtrlT<M>::StartBob() {
   rb::Transform& icon = BallIcon->transform();
-  rb::tween::NewSequence()
+  // A kept screen bobs with one sequence, not one more per show, from where the
+  // layout put the icon.
+  bob_.Kill();
+  icon.setLocalPosition(iconRest_);
+  bob_ = rb::tween::NewSequence();
+  bob_
       .Append(rb::tween::ShakePosition(icon, kBobSeconds, rb::Vec3(0, kBobHeight, 0), 0, 0, true))
       .Append(rb::tween::ShakePosition(icon, kBobSeconds, rb::Vec3(0, -kBobHeight, 0), 0, 0, true))
       .SetLoops(-1, rb::LoopType::Restart)
@@ -120,7 +131,15 @@ void UI_SkinTrial_CtrlT<M>::StartBob() {
 template <class M>
 void UI_SkinTrial_CtrlT<M>::Close() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
-  M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+  Leave();
+}
+
+template <class M>
+void UI_SkinTrial_CtrlT<M>::Leave() {
+  CloseScreen(*this);
+  // Where the offer replaced the main screen, the main screen comes back (and runs
+  // its opening work again).
+  if (MetaScreenTraits<M>::kTrialReturnsToMain) M::ScreenManager::Instance()->ShowUIView("UI_Main");
 }
 
 template <class M>
@@ -198,5 +217,7 @@ void UI_SkinTrial_CtrlT<M>::CreditCoins(const rb::Ref<UI_SkinTrial_CtrlT>& scree
 }
 
 template class UI_SkinTrial_CtrlT<DidUdivMode>;
+template class UI_SkinTrial_CtrlT<TesselMode>;
 
 RB_REGISTER_COMPONENT(UI_SkinTrial_Ctrl);
+RB_REGISTER_COMPONENT(UI_SkinTrial_Ctrl_Tessel);

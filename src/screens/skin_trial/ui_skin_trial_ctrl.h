@@ -1,8 +1,10 @@
 // The skin trial ("UI_SkinTrial"), offered by the main screen every few returns to it:
 // one locked coin-priced ball, spinning and bobbing, a bar of the player's coins
 // against its price, and three ways on: buy it now, try it for one run by watching a
-// rewarded video, or watch a video for 1000 coins towards it. It lies on top of the
-// main screen; closing it leaves the main screen as it was.
+// rewarded video, or watch a video for 1000 coins towards it. In DidUdiv it lies on
+// top of the main screen, and closing it leaves the main screen as it was; in Tessel
+// it replaces the main screen and closing it shows the main screen again. A kept
+// screen draws a new ball at every show.
 //
 // Events sent: "updateBall" (the offered row), "updateProperty" after coins change.
 // Screens opened: "UI_Tips" (sub-view), "UI_CoinTween".
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "services/screen_kit/ball_icon.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -47,7 +50,7 @@ class UI_SkinTrial_CtrlT : public UI_ctrlT<M> {
 
  protected:
   void Awake() override;
-  void Start() override;
+  void OnOpen() override;
   void Update() override;
 
  private:
@@ -56,6 +59,8 @@ class UI_SkinTrial_CtrlT : public UI_ctrlT<M> {
   void ShowProgress(int coin);
   void StartBob();
   void Close();
+  // Closes without the click.
+  void Leave();
   void GrantTrial();
   void GrantCoins();
   static void CreditCoins(const rb::Ref<UI_SkinTrial_CtrlT>& screen);
@@ -64,8 +69,15 @@ class UI_SkinTrial_CtrlT : public UI_ctrlT<M> {
   void On_Btn_purchaseSkin();
   void On_Btn_skinTrial();
   void On_Btn_addCoin();
+
+  rb::Sequence bob_;
+  rb::Tween fill_;
+  rb::Vec3 iconRest_{0};
 };
 
 class UI_SkinTrial_Ctrl final : public UI_SkinTrial_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_SkinTrial_Ctrl)
+};
+class UI_SkinTrial_Ctrl_Tessel final : public UI_SkinTrial_CtrlT<TesselMode> {
+  RB_COMPONENT(UI_SkinTrial_Ctrl_Tessel)
 };

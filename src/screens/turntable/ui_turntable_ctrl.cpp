@@ -11,17 +11,19 @@
 #include "services/screen_kit/coin_count_up.h"
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/rewarded_video.h"
+#include "services/screen_kit/screen_adverts.h"
 #include "services/screen_kit/ui_coin_tween_ctrl.h"
+#include "screens/meta_screen_traits.h"
 #include "screens/turntable/wheel_rules.h"
-#include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
-#include "sdk/core/nx_utils.h"
 #include "services/common/common.h"
+#include "services/common/common_tessel.h"
 #include "services/common/common_utilities.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
 #include "services/save/lock_flags.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
@@ -30,8 +32,6 @@
 namespace {
 
 constexpr float kSpinSeconds = 5;
-// Where the wheel places its interstitial (outside NxAdLocation's names for it).
-constexpr int kInterstitialLocation = 3;
 // The item sectors of the wheel table and the rows it hands out.
 constexpr int kBallAward = 1;
 constexpr int kSkyAward = 2;
@@ -85,7 +85,7 @@ void UI_Turntable_CtrlT<M>::Awake() {
 }
 
 template <class M>
-void UI_Turntable_CtrlT<M>::Start() {
+void UI_Turntable_CtrlT<M>::OnOpen() {
   const auto& saves = M::SaveManager::Instance();
   NoVideoNum = saves.NoVideoNum();
   OutTurntableNum = saves.OutTurntableNum();
@@ -131,11 +131,8 @@ void UI_Turntable_CtrlT<M>::LookUpPrizes() {
 template <class M>
 void UI_Turntable_CtrlT<M>::ShowAdverts() {
   if (!MyGamemanager::isOpenAd) return;
-  if (NxUtils::getConfigBooleanValue("isInterstitial_Turntable", false)) {
-    NxAdManager::showIntersititialAd(kInterstitialLocation);
-  }
-  NxAdManager::hideBannerAd();
-  NxAdManager::showBannerAd(NxAdLocation::Level);
+  ScreenAdverts<M>::Interstitial("isInterstitial_Turntable", MetaScreenTraits<M>::kWheelInterstitial);
+  ScreenAdverts<M>::Banner(NxAdLocation::Level);
 }
 
 template <class M>
@@ -229,10 +226,12 @@ void UI_Turntable_CtrlT<M>::CreditCoins(const rb::Ref<UI_Turntable_CtrlT>& scree
 template <class M>
 void UI_Turntable_CtrlT<M>::On_Btn_close() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
-  M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+  CloseScreen(*this);
   EventMgr::Instance()->Emit(M::EventNames::updateProperty);
 }
 
 template class UI_Turntable_CtrlT<DidUdivMode>;
+template class UI_Turntable_CtrlT<TesselMode>;
 
 RB_REGISTER_COMPONENT(UI_Turntable_Ctrl);
+RB_REGISTER_COMPONENT(UI_Turntable_Ctrl_Tessel);

@@ -60,7 +60,9 @@ class UI_Turntable_CtrlT : public UI_ctrlT<M> {
 
  protected:
   void Awake() override;
-  void Start() override;
+  // Reads the tables and the saved counters, labels the wheel and places the adverts
+  // (Tessel: at every show).
+  void OnOpen() override;
 
  private:
   void LabelSegments();
@@ -79,4 +81,7 @@ class UI_Turntable_CtrlT : public UI_ctrlT<M> {
 
 class UI_Turntable_Ctrl final : public UI_Turntable_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_Turntable_Ctrl)
+};
+class UI_Turntable_Ctrl_Tessel final : public UI_Turntable_CtrlT<TesselMode> {
+  RB_COMPONENT(UI_Turntable_Ctrl_Tessel)
 };

@@ -25,7 +25,8 @@
 //   the screens' traits, where its screens differ: HudTraits and PauseTraits
 //                                         (gameplay/hud/hud_traits.h), WinTraits and LoseTraits
 //                                         (gameplay/results), MainTraits, ShopTraits, AddCoinTraits,
-//                                         SetTraits (screens/*/*_traits.h), ScreenAdverts and
+//                                         SetTraits (screens/*/*_traits.h), MetaScreenTraits
+//                                         (screens/meta_screen_traits.h), ScreenAdverts and
 //                                         SwitchLook (services/screen_kit)
 // and, for each class name of the mode, its thin named class (GameRootCtrl_X,
 // BallController_X, ...) with the explicit instantiation and registration.

@@ -1,7 +1,8 @@
-// Where a screen puts its banner and interstitial, by mode. DidUdiv and Tessel hide
-// the banner before showing it at the screen's own location; VozedOvud shows every
-// banner and interstitial at Home without hiding first, behind its own remote
-// switches (the screen's key + "_water").
+// How a screen shows its banner and interstitial, by mode. The screen names the
+// locations (the meta screens take their interstitials' from MetaScreenTraits).
+// DidUdiv and Tessel hide the banner before showing it at the screen's location;
+// VozedOvud shows every banner at Home without hiding first, and reads its own remote
+// switches for the interstitials (the screen's key + "_water").
 #pragma once
 
 #include <string>
@@ -26,7 +27,7 @@ struct ScreenAdverts {
 template <>
 struct ScreenAdverts<VozedOvudMode> {
   static void Banner(int /*location*/) { NxAdManager::showBannerAd(NxAdLocation::Home); }
-  static void Interstitial(const std::string& key, int /*location*/) {
-    if (NxUtils::getConfigBooleanValue(key + "_water", false)) NxAdManager::showIntersititialAd(NxAdLocation::Home);
+  static void Interstitial(const std::string& key, int location) {
+    if (NxUtils::getConfigBooleanValue(key + "_water", false)) NxAdManager::showIntersititialAd(location);
   }
 };

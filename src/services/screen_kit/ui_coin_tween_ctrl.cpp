@@ -7,6 +7,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"
+#include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
@@ -46,7 +47,7 @@ void UI_CoinTween_CtrlT<M>::coinTweenStart(rb::Vec2 startPos, rb::Vec2 endPos, s
     // Nothing to fly: the caller's count-up and credit still have to run.
     if (oneComplete) oneComplete();
     if (onComplete) onComplete();
-    M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+    CloseScreen(*this);
     return;
   }
   auto finish = std::make_shared<std::function<void()>>(std::move(onComplete));
@@ -74,7 +75,7 @@ void UI_CoinTween_CtrlT<M>::FlyToCounter(rb::Vec2 endPos, std::function<void()> 
       M::SoundManager::Instance()->play_sound(kLandingSound<M>, false);
       if (curIndex < childCount) return;
       if (*finish) (*finish)();
-      M::ScreenManager::Instance()->RemoveUIView(this->gameObject()->name());
+      CloseScreen(*this);
     });
   }
 }
@@ -100,9 +101,12 @@ rb::Vec2 ScreenPoint(const rb::Transform& node) {
 }
 
 template class UI_CoinTween_CtrlT<DidUdivMode>;
+template class UI_CoinTween_CtrlT<TesselMode>;
 template class UI_CoinTween_CtrlT<VozedOvudMode>;
 template void StartCoinFlight<DidUdivMode>(rb::Vec2, rb::Vec2, std::function<void()>, std::function<void()>);
+template void StartCoinFlight<TesselMode>(rb::Vec2, rb::Vec2, std::function<void()>, std::function<void()>);
 template void StartCoinFlight<VozedOvudMode>(rb::Vec2, rb::Vec2, std::function<void()>, std::function<void()>);
 
 RB_REGISTER_COMPONENT(UI_CoinTween_Ctrl);
+RB_REGISTER_COMPONENT(UI_CoinTween_Ctrl_Tessel);
 RB_REGISTER_COMPONENT(UI_CoinTween_Ctrl_Water);

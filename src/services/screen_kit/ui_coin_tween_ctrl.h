@@ -1,7 +1,8 @@
 // The coin flight ("UI_CoinTween"), the shared reward animation: the coin images under
 // "CoinRoot" burst out from a start point, then fly into the coin counter, clicking as
 // they land. Callers hook the counter's count-up to the end of the burst and the
-// credit to the last landing; the screen removes itself after that.
+// credit to the last landing; the screen closes itself after that (Tessel hides it
+// and sets it up again at the next flight).
 #pragma once
 
 #include <functional>
@@ -40,6 +41,9 @@ class UI_CoinTween_CtrlT : public UI_ctrlT<M> {
 
 class UI_CoinTween_Ctrl final : public UI_CoinTween_CtrlT<DidUdivMode> {
   RB_COMPONENT(UI_CoinTween_Ctrl)
+};
+class UI_CoinTween_Ctrl_Tessel final : public UI_CoinTween_CtrlT<TesselMode> {
+  RB_COMPONENT(UI_CoinTween_Ctrl_Tessel)
 };
 // Its coins land with "score".
 class UI_CoinTween_Ctrl_Water final : public UI_CoinTween_CtrlT<VozedOvudMode> {

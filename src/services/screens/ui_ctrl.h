@@ -9,6 +9,12 @@
 // hidden object with that widget under the screen. The screen then goes on without
 // the missing widget: what it does with the stand-in reaches nobody. A stand-in is
 // made at each such request: a controller binds its widgets once, when it is created.
+//
+// Opening work: where a mode destroys the screens it closes, each showing is a new
+// screen and OnOpen runs once, before its first frame. Where the mode keeps them
+// (Tessel) OnOpen runs on every show, as the screen becomes active, and OnHide when it
+// is hidden: a controller adds its listeners in its creation code (once) and puts in
+// OnOpen only what must be redone, replacing what the last show started.
 #pragma once
 
 #include <functional>
@@ -20,6 +26,10 @@
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "services/mode/mode_traits.h"
+
+// The mode keeps closed screens (hidden, with their state) instead of destroying them.
+template <class M>
+inline constexpr bool kKeepsScreens = M::kMode == GameMode::Tessel;
 
 template <class M>
 class UI_ctrlT : public rb::Behaviour {
@@ -73,6 +83,18 @@ class UI_ctrlT : public rb::Behaviour {
 
  protected:
   void Awake() override;
+  // The screen's opening work and, where screens are kept, its hiding (see above).
+  virtual void OnOpen() {}
+  virtual void OnHide() {}
+  void Start() override {
+    if constexpr (!kKeepsScreens<M>) OnOpen();
+  }
+  void OnEnable() override {
+    if constexpr (kKeepsScreens<M>) OnOpen();
+  }
+  void OnDisable() override {
+    if constexpr (kKeepsScreens<M>) OnHide();
+  }
 
  private:
   rb::GameObject* FindChild(const std::string& container, int index, const std::string& subpath);

@@ -19,7 +19,7 @@ template <class M, class Self>
 class UIMgrT : public SingletonMono<Self> {
  public:
   using Ctrl = UI_ctrlT<M>;
-  static constexpr bool kKeepsScreens = M::kMode == GameMode::Tessel;
+  static constexpr bool kKeepsScreens = ::kKeepsScreens<M>;
 
   // The scene object "Canvas", found by init().
   rb::Ref<rb::GameObject> canvas;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/app/script.h"
@@ -73,4 +75,16 @@ TEST(ScriptRunnerTest, AKeyIsHeldOneFrameOrForItsSeconds) {
     EXPECT_EQ(left, c.leftFrames) << c.script;
     EXPECT_LE(gaps, 1) << c.script << " (only the last release)";
   }
+}
+
+// Headless frames outrun the wall clock; a wait must also give a peer that answers in
+// real time its timeout on the wall clock before it fails.
+TEST(ScriptRunnerTest, AWaitTimesOutOnlyOnceTheWallClockHasPassedItsTimeoutToo) {
+  rb::ScriptRunner runner = rb::ScriptRunner::Parse("{\"wait_log\": \"never\", \"timeout\": 0.2}\n", "test.jsonl");
+  rb::InputFrame frame;
+  for (int i = 0; i < 10; ++i) {  // ten seconds of game time in no time at all
+    ASSERT_EQ(runner.Next(1.0f, rb::Vec2(540, 960), frame), rb::ScriptRunner::Status::Running);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  EXPECT_EQ(runner.Next(1.0f, rb::Vec2(540, 960), frame), rb::ScriptRunner::Status::Failed);
 }

@@ -1,5 +1,5 @@
-// Where the screens' interstitials go, by mode: DidUdiv's behind the screen's remote
-// switch at the screen's location, VozedOvud's behind the switch + "_water" at Home.
+// Which remote switch a screen's interstitial waits for, by mode: DidUdiv's is the
+// screen's key, VozedOvud's the key + "_water"; both go where the screen says.
 #include "services/screen_kit/screen_adverts.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ struct Switches {
 
 class ScreenAdvertsTest : public sdk_test::SdkTest, public ::testing::WithParamInterface<Switches> {};
 
-TEST_P(ScreenAdvertsTest, EachModeReadsItsOwnSwitchAndPlacesTheInterstitialItsWay) {
+TEST_P(ScreenAdvertsTest, EachModeReadsItsOwnSwitchAndShowsTheInterstitialWhereTheScreenSays) {
   const Switches c = GetParam();
   UseTarget(rb::RuntimeTarget::Android);
   WriteConfig(nlohmann::json::object());
@@ -26,8 +26,8 @@ TEST_P(ScreenAdvertsTest, EachModeReadsItsOwnSwitchAndPlacesTheInterstitialItsWa
   logs.clear();
   ScreenAdverts<DidUdivMode>::Interstitial("isInterstitial_Pause", NxAdLocation::Pause);
   EXPECT_EQ(std::ranges::count(logs, "展示插屏广告 #location=5"), c.plain ? 1 : 0);
-  ScreenAdverts<VozedOvudMode>::Interstitial("isInterstitial_Pause", NxAdLocation::Pause);
-  EXPECT_EQ(std::ranges::count(logs, "展示插屏广告 #location=1"), c.water ? 1 : 0);
+  ScreenAdverts<VozedOvudMode>::Interstitial("isInterstitial_Pause", NxAdLocation::Skin);
+  EXPECT_EQ(std::ranges::count(logs, "展示插屏广告 #location=3"), c.water ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, ScreenAdvertsTest,
