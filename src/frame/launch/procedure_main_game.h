@@ -11,5 +11,7 @@ class Procedure_MainGameT : public ProcedureBase {
 };
 
 class Procedure_MainGame final : public Procedure_MainGameT<DidUdivMode> {};
+class Procedure_MainGame_Water final : public Procedure_MainGameT<VozedOvudMode> {};
 
 extern template class Procedure_MainGameT<DidUdivMode>;
+extern template class Procedure_MainGameT<VozedOvudMode>;
