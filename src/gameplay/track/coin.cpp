@@ -10,6 +10,7 @@
 
 RB_REGISTER_COMPONENT(Coin);
 RB_REGISTER_COMPONENT(Coin_Tessel);
+RB_REGISTER_COMPONENT(Prop_Coin_Water);
 
 template <class... Modes>
 void CoinOf<Modes...>::Awake() {
@@ -42,3 +43,4 @@ void CoinOf<Modes...>::Reward() {
 
 template class CoinOf<DidUdivMode, VozedOvudMode>;
 template class CoinOf<TesselMode>;
+template class CoinOf<VozedOvudMode>;

@@ -30,5 +30,11 @@ class Coin_Tessel final : public CoinOf<TesselMode> {
   RB_COMPONENT(Coin_Tessel)
 };
 
+// VozedOvud's own coin: pays the VozedOvud record while VozedOvud is played.
+class Prop_Coin_Water final : public CoinOf<VozedOvudMode> {
+  RB_COMPONENT(Prop_Coin_Water)
+};
+
 extern template class CoinOf<DidUdivMode, VozedOvudMode>;
 extern template class CoinOf<TesselMode>;
+extern template class CoinOf<VozedOvudMode>;
