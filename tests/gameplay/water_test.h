@@ -45,7 +45,7 @@ class WaterContent {
     LinkAllBut(built, root_, "Resources");
     LinkAllBut(built / "Resources", root_ / "Resources", "VozedOvud");
     LinkAllBut(built / "Resources" / "VozedOvud", root_ / "Resources" / "VozedOvud", "Prefabs");
-    fs::create_directories(root_ / "Resources" / "VozedOvud" / "Prefabs");
+    LinkAllBut(built / "Resources" / "VozedOvud" / "Prefabs", root_ / "Resources" / "VozedOvud" / "Prefabs", "Level");
     fs::create_directory_symlink(FixtureDir() / "WaterLevels", root_ / "Resources" / "VozedOvud" / "Prefabs" / "Level");
     rb::paths::SetContentRoot(root_.string());
   }

@@ -19,6 +19,7 @@
 #include "gameplay/ball/rolling_sound.h"
 #include "gameplay/ball/run_end_rule.h"
 #include "gameplay/ball/unified_steering.h"
+#include "gameplay/track/water/ball_size_change.h"
 #include "platform/core/math.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/component.h"
@@ -162,8 +163,12 @@ class BallController final : public BallControllerOf<DidUdivMode, BallController
   RB_COMPONENT(BallController)
 };
 
-class BallController_Water final : public BallControllerOf<VozedOvudMode, BallController_Water> {
+// The size pickup finds it on the ball as a BallSizeChange.
+class BallController_Water final : public BallControllerOf<VozedOvudMode, BallController_Water>, public BallSizeChange {
   RB_COMPONENT(BallController_Water)
+
+ public:
+  void gameUpdateBall(const std::string& type, const rb::Vec3& pos) override { BallControllerOf::gameUpdateBall(type, pos); }
 };
 
 extern template class BallControllerOf<DidUdivMode, BallController>;

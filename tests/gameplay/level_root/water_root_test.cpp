@@ -5,6 +5,8 @@
 
 #include "gameplay/level_root/water_death.h"
 #include "gameplay/water_test.h"
+#include "gameplay/track/water/obj_update_ball_water.h"
+#include "gameplay/track/water/obstacle_shark_water.h"
 #include "platform/physics/collider.h"
 
 namespace gameplay_test {
@@ -107,6 +109,32 @@ TEST_F(WaterRootTest, AWinPastTheLastLayoutMovesTheContentLevelOnAndOpensTheWinS
   ASSERT_TRUE(RunUntil([&] { return !screens.empty(); }, 2));
   EXPECT_EQ(screens, std::vector<std::string>{"UI_GameWin"});
   EXPECT_FALSE(Body()->isKinematic());
+}
+
+TEST_F(WaterRootTest, TheRunStartArmsTheLevelsPiecesAndACheckpointMovesTheRespawn) {
+  StartRun();
+  auto* pickup = root_->_curLevel->transform().Find("ResetRoot/SmallPickup")->gameObject()->GetComponent<Obj_UpdateBall_Water>();
+  EXPECT_TRUE(pickup->_ball) << "the size pickup shows no ball";
+  const rb::Transform& checkpoint = *root_->_curLevel->transform().Find("OtherRoot/Checkpoint");
+  DropOnto("OtherRoot/Checkpoint");
+  const Vec3 spawn = checkpoint.position() + Vec3(0, 0.5f, 0);
+  ASSERT_TRUE(RunUntil([&] { return glm::distance(root_->_ballStartPos, spawn) < 1e-4f; }, 2));
+  EventMgr::Instance()->Emit("ballDie");
+  EXPECT_LT(glm::distance(root_->_playerBall->position(), spawn), 1e-3f);
+  EXPECT_EQ(save().BallNum, 4);
+}
+
+TEST_F(WaterRootTest, TheSharkLeavesItsSwimForADrowningBallAndTakesItUpAgainAfterTheRespawn) {
+  StartRun();
+  auto* shark = root_->SharkBody()->gameObject()->GetComponent<Obstacle_Shark_Water>();
+  DropOnto("PanelRoot/Water");
+  ASSERT_TRUE(RunUntil([&] { return !common().isGame; }, 3));
+  const Vec3 target = SharkAttackTarget(root_->SharkBody()->position(), root_->_followBall->transform().position());
+  EXPECT_EQ(shark->mState, Obstacle_Shark_Water::state::attack);
+  RunFrames(static_cast<int>(1.3f / kFrame));
+  EXPECT_LT(glm::distance(root_->SharkBody()->position(), target), 1e-3f);
+  ASSERT_TRUE(RunUntil([&] { return common().isGame; }, 1));
+  EXPECT_EQ(shark->mState, Obstacle_Shark_Water::state::swim);
 }
 
 TEST(SharkAttackTarget, ComesToRestBesideTheBallOnItsOwnSideAtItsOwnHeight) {
