@@ -1,13 +1,11 @@
 // The VozedOvud gameplay tests' scene: the built content with the water level
-// fixtures of fixtures/WaterLevels as its levels ("Level1_Water", ...), a fresh data
+// fixtures as its levels (WaterContent), a fresh data
 // folder and save record, VozedOvud's gravity, and its game root built as the preload
 // procedure builds it. Screens are not opened: the level root's requests are collected.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -18,7 +16,6 @@
 #include "level_fixture.h"
 #include "platform/app/app.h"
 #include "platform/app/modules.h"
-#include "platform/core/paths.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -35,39 +32,6 @@
 #include "services/save/game_local_mgr.h"
 
 namespace gameplay_test {
-
-// The built content, its VozedOvud levels taken from fixtures/WaterLevels.
-class WaterContent {
- public:
-  explicit WaterContent(const fs::path& built)
-      : previous_(rb::paths::ContentRoot()),
-        root_(fs::temp_directory_path() / ("rb_water_" + std::to_string(std::random_device{}()))) {
-    LinkAllBut(built, root_, "Resources");
-    LinkAllBut(built / "Resources", root_ / "Resources", "VozedOvud");
-    LinkAllBut(built / "Resources" / "VozedOvud", root_ / "Resources" / "VozedOvud", "Prefabs");
-    LinkAllBut(built / "Resources" / "VozedOvud" / "Prefabs", root_ / "Resources" / "VozedOvud" / "Prefabs", "Level");
-    fs::create_directory_symlink(FixtureDir() / "WaterLevels", root_ / "Resources" / "VozedOvud" / "Prefabs" / "Level");
-    rb::paths::SetContentRoot(root_.string());
-  }
-  ~WaterContent() {
-    rb::paths::SetContentRoot(previous_);
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  WaterContent(const WaterContent&) = delete;
-  WaterContent& operator=(const WaterContent&) = delete;
-
- private:
-  static void LinkAllBut(const fs::path& from, const fs::path& to, const std::string& except) {
-    fs::create_directories(to);
-    for (const auto& entry : fs::directory_iterator(from)) {
-      if (entry.path().filename() != except) fs::create_symlink(entry.path(), to / entry.path().filename());
-    }
-  }
-
-  std::string previous_;
-  fs::path root_;
-};
 
 class WaterTest : public ::testing::Test {
  protected:

@@ -2,6 +2,7 @@
 // that leaves the lens as it is.
 #include <string>
 
+#include "gameplay/autopilot/level_check.h"
 #include "gameplay/water_test.h"
 #include "platform/render/camera.h"
 
@@ -41,6 +42,22 @@ TEST_F(WaterBallTest, TheFinishWinsWithTheLensUnchanged) {
   ASSERT_TRUE(RunUntil([&] { return wins > 0; }, 3));
   EXPECT_FLOAT_EQ(lens->fieldOfView, 52);
   EventMgr::Instance()->RemoveListener("gameWin", event_handler(&wins, "wins", {}));
+}
+
+}  // namespace
+}  // namespace gameplay_test
+
+namespace gameplay_test {
+namespace {
+
+// The level check plays VozedOvud through its level root: the autopilot follows the
+// level's guide path onto the boat, and the next level is the main screen's reload.
+TEST_F(WaterBallTest, TheLevelCheckWinsTheWaterLevelAndReloadsItForTheNextRun) {
+  LevelCheckOf<VozedOvudMode> check(LevelCheckOf<VozedOvudMode>::Options{});
+  const LevelResult result = check.Play(1);
+  EXPECT_EQ(result.outcome, LevelResult::Outcome::Won) << DescribeLevelResult(result);
+  EXPECT_EQ(result.falls, 0);
+  EXPECT_EQ(save().OutLevel, 2);
 }
 
 }  // namespace
