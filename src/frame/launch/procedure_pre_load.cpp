@@ -1,5 +1,6 @@
 #include "frame/launch/procedure_pre_load.h"
 
+#include <exception>
 #include <string>
 
 #include "frame/fsm/iprocedure_manager.h"
@@ -68,7 +69,12 @@ rb::Component* Procedure_PreLoadT<M>::CreateGameRoot() {
 void Procedure_PreLoad_Water::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
   ProcedureBase::OnEnter(procedureOwner);
   Debugger::Log("*******启动预加载************");
-  ShowLoadingScreen();
+  // A loading screen that cannot be shown is a missing one: the preload stays.
+  try {
+    ShowLoadingScreen();
+  } catch (const std::exception& e) {
+    Debugger::LogError(e.what());
+  }
   if (!_loadingUi) {
     Debugger::Log("_loadingUi == null");
     return;
