@@ -23,6 +23,8 @@ constexpr double kApron = 1.5;           // the first floor reaches this far bac
 constexpr double kLastStraight = 6;      // the floor before the next gate or the finish
 constexpr double kDieDepth = 12;         // Tessel: the kill plane below the lowest floor
 constexpr double kDeadPanelAbove = 1;    // Tessel: the level's deadly surface above the kill plane
+constexpr double kWaterBelow = 1.5;      // VozedOvud: the water's surface below the lowest floor
+constexpr double kWaterMargin = 40;      // VozedOvud: water beyond the track all round
 constexpr double kGuideStep = 3;
 constexpr double kBallRadius = 0.5;
 constexpr double kClearance = 0.9;       // kept between the ball on the guide and a sweeping part
@@ -81,7 +83,7 @@ class LevelBuilder {
   int spares_ = 0;
   Dice dice_;
   PieceContext context_;
-  std::vector<Node> track_, pickups_, decor_, anchors_;
+  std::vector<Node> track_, pickups_, decor_, anchors_, checkpoints_;
   std::vector<V3> guide_;  // world
   std::vector<double> speeds_;
   std::vector<TrackSample> samples_;
@@ -108,12 +110,17 @@ BuiltLevel LevelBuilder::Build() {
   speeds_.push_back(SpeedOf(last));
 
   BuiltLevel built;
-  built.root = Node("Level" + std::to_string(recipe_.number));
+  built.root = Node("Level" + std::to_string(recipe_.number) + chain_.kit->levelSuffix);
   built.root.At(start_.origin);
   AddPoints(built);
   Node resets("ResetRoot");
   for (Node& anchor : anchors_) resets.Child(std::move(anchor));
   built.root.Child(std::move(resets));
+  if (!chain_.kit->checkpointTemplate.empty()) {
+    Node others("OtherRoot");
+    for (Node& point : checkpoints_) others.Child(std::move(point));
+    built.root.Child(std::move(others));
+  }
   Json guide;
   guide["type"] = "AutopilotGuide";
   guide["points"] = Json::array();
@@ -150,6 +157,12 @@ void LevelBuilder::AddPoints(BuiltLevel& built) {
   for (const TrackSample& s : samples_) {
     lo = glm::min(lo, s.position - V3(s.halfWidth, 0, s.halfWidth));
     hi = glm::max(hi, s.position + V3(s.halfWidth, 0, s.halfWidth));
+  }
+  if (chain_.kit->points == ModeKit::Points::Boat) {
+    WaterPoints(built.root, context_, start_, cursor_, w);
+    built.root.Child(Water(*chain_.kit, context_.Local(lo) - V3(kWaterMargin), context_.Local(hi) + V3(kWaterMargin),
+                           lo.y - start_.origin.y - kWaterBelow));
+    return;
   }
   const double die = lo.y - start_.origin.y - kDieDepth;
   built.root.Child(TesselPoints(context_, start_, cursor_, w, die));
@@ -208,6 +221,7 @@ void LevelBuilder::AddSection(const Section& s, size_t index) {
       halfWidth = s.radius;
       break;
     case K::Gap:
+      if (s.spring && chain_.kit->springTemplate.empty()) Fail(s.where, chain_.kit->name + " levels have no spring pads");
       if (s.spring) {
         if (prevKind_ != K::Straight) Fail(s.where, "a spring pad needs a straight before its gap");
         Node pad("Spring");
@@ -223,7 +237,7 @@ void LevelBuilder::AddSection(const Section& s, size_t index) {
         Fail(s.where, "a gap without a spring must drop (negative rise) and be at most 2 m long");
       }
       break;
-    case K::Seesaw: track_.push_back(SeesawPiece(context_, span, width_, s.tilt, s.rate)); break;
+    case K::Seesaw: track_.push_back(SeesawPiece(context_, span, width_, s)); break;
     case K::Bridge: {
       if (s.shift < 0 || std::abs(s.lane) + kBallRadius + kWallMargin > width_ / 2 - s.shift) {
         Fail(s.where, "the bridge slides so far that the guide's lane leaves it");
@@ -334,6 +348,14 @@ void LevelBuilder::Pickups(const Span& span, const Section& s) {
       pickups_.push_back(std::move(coin));
     }
   }
+  const ModeKit& kit = *chain_.kit;
+  if (!s.keys.empty() && kit.keyTemplate.empty()) Fail(s.where, kit.name + " levels have no keys");
+  if (!s.spares.empty() && !kit.sizeTemplate.empty()) {
+    Fail(s.where, kit.name + " levels have no spare balls (their \"ResetRoot\" holds the size pickups)");
+  }
+  if (!(s.sizes.empty() && s.checkpoints.empty()) && kit.sizeTemplate.empty()) {
+    Fail(s.where, kit.name + " levels have no size pickups or checkpoints");
+  }
   for (const KeySpot& key : s.keys) {
     CheckAt(s, key.at, "a key");
     Node node("Key");
@@ -347,6 +369,25 @@ void LevelBuilder::Pickups(const Span& span, const Section& s) {
     Node anchor("ResetPoint" + std::to_string(++spares_));
     anchor.At(context_.Local(f.At(LaneAt(s, at)))).Turn(V3(0, NormalYaw(f.yaw), 0));
     anchors_.push_back(std::move(anchor));
+  }
+  // On the guide's lane: the autopilot takes every size pickup it passes.
+  for (const SizeSpot& size : s.sizes) {
+    CheckAt(s, size.at, "a size pickup");
+    Json pickup;
+    pickup["type"] = "Obj_UpdateBall_Water";
+    pickup["ballType"] = size.type;
+    pickup["speed"] = 90;
+    Node node("UpdateBall" + std::to_string(anchors_.size() + 1));
+    const Frame f = span.At(size.at);
+    node.Template(kit.sizeTemplate).At(context_.Local(f.At(LaneAt(s, size.at)))).Turn(V3(0, NormalYaw(f.yaw), 0)).Add(pickup);
+    anchors_.push_back(std::move(node));
+  }
+  for (double at : s.checkpoints) {
+    CheckAt(s, at, "a checkpoint");
+    const Frame f = span.At(at);
+    Node point("Checkpoint" + std::to_string(checkpoints_.size() + 1));
+    point.Template(kit.checkpointTemplate).At(context_.Local(f.origin)).Turn(V3(0, NormalYaw(f.yaw), 0));
+    checkpoints_.push_back(std::move(point));
   }
 }
 
@@ -377,6 +418,7 @@ void LevelBuilder::Decorate(const Span& span, const Section& s) {
       decor_.push_back(Hoop(context_.Local(centre), f, pipe ? s.radius + 1 : width_ / 2 + 1.5, palette_));
     });
   }
+  if (!chain_.kit->islands) return;
   marks(kIslandEvery, [&](double at, int) {
     const Frame f = span.At(at);
     const int side = dice_.Next() < 0.5 ? -1 : 1;

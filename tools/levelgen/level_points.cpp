@@ -95,6 +95,60 @@ Node TesselPoints(const PieceContext& c, const Frame& start, const Frame& finish
   return points;
 }
 
+void WaterPoints(Node& level, const PieceContext& c, const Frame& start, const Frame& finish, double width) {
+  // Half a metre up: the spawn point, 0.15 lower, holds a normal ball on the floor.
+  Node begin("BallPoint_Start");
+  begin.At(V3(0, kBallRadius, 0)).Turn(V3(0, NormalYaw(start.yaw), 0));
+  Node stop = StartStop(c, width);
+  stop.At(V3(0, -kBallRadius, 0));
+  begin.Child(std::move(stop));
+  Node arch = GateArch(width, c.palette);
+  arch.At(V3(0, -kBallRadius, 0));
+  begin.Child(std::move(arch));
+  Node back = Barrier(c, "BackWall", width, -1.5 - kWallThickness / 2);
+  back.At(back.position() - V3(0, kBallRadius, 0));
+  begin.Child(std::move(back));
+
+  const V3 centre = c.Local(finish.origin + finish.Flat() * (kFinishPad / 2));
+  Node boat("boat");
+  boat.Tag(c.kit.winTag).At(centre).Turn(V3(0, NormalYaw(finish.yaw), 0));
+  // The deck the ball wins on, level with the track.
+  boat.Add(BoxCollider(V3(width, kFloorThickness, kFinishPad), V3(0, -kFloorThickness / 2, 0)));
+  Node deck("Deck");
+  deck.At(V3(0, -0.1, 0)).Add(BoxMesh(V3(width, 0.2, kFinishPad), c.palette.accent));
+  boat.Child(std::move(deck));
+  Node hull("Hull");
+  hull.At(V3(0, -0.9, 0.4)).Add(BoxMesh(V3(width + 0.6, 1.4, kFinishPad + 1.6), c.palette.metal));
+  boat.Child(std::move(hull));
+  Node bow("Bow");
+  bow.At(V3(0, -0.9, kFinishPad / 2 + 1.2)).Turn(V3(0, 45, 0)).Add(BoxMesh(V3(width * 0.55, 1.4, width * 0.55), c.palette.metal));
+  boat.Child(std::move(bow));
+  Node mast("Mast");
+  mast.At(V3(width / 2 - 0.6, 3, 1)).Add(CylinderMesh(0.12, 6, c.palette.metal));
+  boat.Child(std::move(mast));
+  Node sail("Sail");
+  sail.At(V3(width / 2 - 0.6, 3.6, 0.1)).Add(BoxMesh(V3(0.05, 4, 2.2), c.palette.glow));
+  boat.Child(std::move(sail));
+  boat.Child(Barrier(c, "EndWall", width, kFinishPad / 2 + kWallThickness / 2));
+  Node panels("PanelRoot");
+  panels.Child(std::move(boat));
+
+  Node camera("CameraPoint_Win");
+  camera.At(centre - finish.Flat() * 4.0 + V3(0, 2, 0)).Turn(V3(0, NormalYaw(finish.yaw), 0));
+  Node points("PointRoot");
+  points.Child(std::move(begin)).Child(std::move(camera));
+  level.Child(std::move(points)).Child(std::move(panels));
+}
+
+Node Water(const ModeKit& kit, const V3& lo, const V3& hi, double top) {
+  const Look look{"#1f8fd6d0", "#06243a", true, false};
+  Node water("Water");
+  water.Tag(kit.deadTag).At(V3((lo.x + hi.x) / 2, top - 0.5, (lo.z + hi.z) / 2));
+  const V3 size(hi.x - lo.x, 1, hi.z - lo.z);
+  water.Add(BoxCollider(size)).Add(BoxMesh(size, look));
+  return water;
+}
+
 Node DeadPanel(const ModeKit& kit, const V3& lo, const V3& hi, double top) {
   Node panel("DeadPanel");
   panel.Tag(kit.deadTag).At(V3((lo.x + hi.x) / 2, top - 0.5, (lo.z + hi.z) / 2));

@@ -1,12 +1,13 @@
 // levelgen: builds a mode's level layouts "Level1".."Level<count>" from the recipes in
 // a folder (chain.json and Level<N>.json) into level templates. DidUdiv's levels
 // start each where the previous one ends; Tessel's each stand on the chain's start.
-// Every level is checked before anything is written. The same recipes always give the
-// same bytes.
+// VozedOvud's, "Level1_Water".., stand on it too. Every level is checked before anything
+// is written. The same recipes always give the same bytes.
 //
 // The templates go to <out>/Resources/Prefabs/Level/ and <pages>/level/ (DidUdiv: the
 // game loads the level layouts asked of page "level" from the first, and the page is
-// packed from the second), or to <out>/Resources/Tessel/Level_Tessel/ (Tessel).
+// packed from the second), to <out>/Resources/Tessel/Level_Tessel/ (Tessel) or to
+// <out>/Resources/VozedOvud/Prefabs/Level/ (VozedOvud).
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> written;
     double length = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
-      const std::string name = "Level" + std::to_string(i + 1) + ".prefab.json";
+      const std::string name = "Level" + std::to_string(i + 1) + kit.levelSuffix + ".prefab.json";
       const std::string text = levels[i].root.ToJson().dump() + "\n";
       const std::vector<uint8_t> bytes(text.begin(), text.end());
       for (const fs::path& folder : folders) {

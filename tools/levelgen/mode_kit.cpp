@@ -44,6 +44,7 @@ ModeKit Tessel() {
   ModeKit k;
   k.name = "Tessel";
   k.chained = false;
+  k.points = ModeKit::Points::Ufo;
   k.spawnDistance = 2;
   k.hammer = "Hammer_Tessel";
   k.cylinder = "Cylinder_Tessel";
@@ -70,13 +71,50 @@ ModeKit Tessel() {
   return k;
 }
 
+ModeKit VozedOvud() {
+  ModeKit k;
+  k.name = "VozedOvud";
+  k.chained = false;
+  k.points = ModeKit::Points::Boat;
+  k.levelSuffix = "_Water";
+  // The ball spawns a metre past the start point.
+  k.spawnDistance = 1;
+  k.hammer = "Obstacle_Hammer_Water";
+  k.platform = "MovingPlatform_Water";
+  k.seesaw = "Obstacle_QiaoQiaoBan_Water";
+  k.startStop = "StartStop_Water";
+  k.physicsPieces = true;
+  k.swingLimit = 0.5;
+  k.seesawSwings = true;
+  k.islands = false;
+  k.coinTemplate = "VozedOvud/Prefabs/Prop/Prop_Coin_Water";
+  k.ballPropTemplate = "VozedOvud/Prefabs/Prop/Obstacke_Unset_Water";
+  k.sizeTemplate = "VozedOvud/Prefabs/Prop/Obj_UpdateBall_Water";
+  k.checkpointTemplate = "VozedOvud/Prefabs/Prop/Point_Resurgence_Water";
+  k.bumperTemplate = "VozedOvud/Prefabs/Prop/Obstacle_Torus_Water";
+  k.obstacles = {"pendulum", "bola", "windmill", "blades", "mover", "barrels", "blower", "lift", "torus", "curve"};
+  k.wallTag = "Collision_wall";
+  k.winTag = "Collision_Win";
+  k.deadTag = "Collision_DeadPanel";
+  k.deadObstacleTag = "Collision_DeadObstacle";
+  k.finishNode = "PanelRoot/boat";
+  k.requiredNodes = {"PointRoot/BallPoint_Start", "PanelRoot/boat", "PointRoot/CameraPoint_Win", "ResetRoot",
+                     "OtherRoot", "GuidePath", "Water"};
+  k.components = With({"Obstacle_Hammer_Water", "Obstacle_Bola_Water", "Obstacle_Blades_Water", "Obstacle_Curve_Water",
+                       "Obstacle_QiaoQiaoBan", "Obstacle_QiaoQiaoBan_Water", "Obstacle_HairDryer_Water",
+                       "Obstacle_Torus_Water", "MovingPlatform_Water", "StartStop_Water", "Obj_UpdateBall_Water"});
+  k.levelFolder = "Resources/VozedOvud/Prefabs/Level/";
+  return k;
+}
+
 }  // namespace
 
 const ModeKit& KitFor(const std::string& mode, const std::string& where) {
-  static const ModeKit didUdiv = DidUdiv(), tessel = Tessel();
-  if (mode == didUdiv.name) return didUdiv;
-  if (mode == tessel.name) return tessel;
-  content_tools::Fail(where, "unknown mode \"" + mode + "\" (expected DidUdiv or Tessel)");
+  static const ModeKit didUdiv = DidUdiv(), tessel = Tessel(), vozedOvud = VozedOvud();
+  for (const ModeKit* kit : {&didUdiv, &tessel, &vozedOvud}) {
+    if (mode == kit->name) return *kit;
+  }
+  content_tools::Fail(where, "unknown mode \"" + mode + "\" (expected DidUdiv, Tessel or VozedOvud)");
 }
 
 }  // namespace levelgen

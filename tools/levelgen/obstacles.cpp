@@ -18,6 +18,32 @@ Json Component(const char* type) {
   return j;
 }
 
+// A blower's housing, its fan "shanYe" (turned by the blower) and its wind effect
+// "Effect_HairDryer" (shown while it blows): a gust centred on `gustAt`, both turned by
+// `turn` from upright.
+void BlowerLooks(Node& blower, const PieceContext& c, const V3& fanAt, const V3& gustAt, const V3& turn) {
+  Node housing("Housing");
+  housing.At(V3(0, 0.3, 0)).Add(BoxMesh(V3(1.2, 0.6, 1.2), c.palette.metal));
+  blower.Child(std::move(housing));
+  Node fan("shanYe");
+  fan.At(fanAt).Turn(turn);
+  for (int k = 0; k < 3; ++k) {
+    Node vane("Vane");
+    vane.Turn(V3(0, 0, 120.0 * k)).Add(BoxMesh(V3(0.18, 0.9, 0.04), c.palette.accent));
+    fan.Child(std::move(vane));
+  }
+  blower.Child(std::move(fan));
+  Look wind = c.palette.glow;
+  wind.transparent = true;
+  wind.castShadows = false;
+  wind.color = wind.color.substr(0, 7) + "30";
+  Node effect("Effect_HairDryer");
+  Node gust("Gust");
+  gust.At(gustAt).Turn(turn).Add(CylinderMesh(0.7, 2.5, wind));
+  effect.Child(std::move(gust));
+  blower.Child(std::move(effect));
+}
+
 // Swings across the track from a post outside the wall; the arm passes over the wall.
 void Hammer(const Obstacle& o, const PieceContext& c, const Span& span, double width, std::vector<Node>& track,
             std::vector<KeepOut>& keepOuts) {
@@ -65,19 +91,20 @@ void Hammer(const Obstacle& o, const PieceContext& c, const Span& span, double w
 constexpr double kPendulumHead = 0.7;
 constexpr double kPendulumClearance = 0.8;  // of the head's centre above the floor at the bottom
 constexpr double kBallTop = 1;  // above the floor
-// The farthest a Tessel hammer swings from its rest pose: 0.4 as a quaternion component,
-// and up to two steps at its boosted speed past it.
-double PendulumSwing(double speed) { return Deg(2 * std::asin(0.4)) + 2 * speed * 2 * 0.02; }
+// The farthest a physics swing goes from its rest pose: its limit as a quaternion
+// component, and up to two steps at its boosted speed past it.
+double PendulumSwing(double limit, double speed) { return Deg(2 * std::asin(limit)) + 2 * speed * 2 * 0.02; }
 
 // A head hanging from a gantry over the track, swinging across it about the track's
-// line (Tessel's hammer).
+// line (Tessel's hammer; VozedOvud's hammer, or its bola).
 void Pendulum(const Obstacle& o, const PieceContext& c, const Span& span, double width, std::vector<Node>& track,
               std::vector<KeepOut>& keepOuts) {
+  const bool bola = o.kind == Obstacle::Kind::Bola;
   const Frame f = span.At(o.at);
   const double pivot = o.reach + kPendulumClearance;
   Node pendulum("Pendulum");
   pendulum.At(c.Local(f.At(o.lateral, pivot))).Turn(V3(0, f.yaw, 0));
-  Json motion = Component(c.kit.hammer.c_str());
+  Json motion = Component(bola ? "Obstacle_Bola_Water" : c.kit.hammer.c_str());
   motion["Speed"] = Round(o.speed);
   if (!o.left) motion["left"] = false;
   pendulum.Add(KinematicBody()).Add(motion);
@@ -109,7 +136,7 @@ void Pendulum(const Obstacle& o, const PieceContext& c, const Span& span, double
 
   // Across the track, where the head comes down to the ball (its top 1 m up).
   double lo = 1e9, hi = -1e9;
-  const double swing = PendulumSwing(o.speed);
+  const double swing = PendulumSwing(c.kit.swingLimit, o.speed);
   for (double a = -swing; a <= swing + 1e-9; a += swing / 60) {
     const double height = pivot - o.reach * std::cos(Rad(a));
     if (height - kPendulumHead > kBallTop) continue;
@@ -285,6 +312,108 @@ void MassZone(const Obstacle& o, const PieceContext& c, const Span& span, double
   track.push_back(std::move(zone));
 }
 
+// VozedOvud's blades: arms at ball height spinning about a hub that slides across the
+// track between two offsets; they break the ball.
+void Blades(const Obstacle& o, const PieceContext& c, const Span& span, std::vector<Node>& track,
+            std::vector<KeepOut>& keepOuts) {
+  const Frame f = span.At(o.at);
+  Node blades("Blades");
+  blades.At(c.Local(f.At(o.from))).Turn(V3(0, f.yaw, 0));
+  Json motion = Component("Obstacle_Blades_Water");
+  motion["speed"] = Round(o.speed);
+  motion["EndPosition"] = Vec(c.Local(f.At(o.to)));
+  blades.Add(motion);
+  Node hub("Hub");
+  hub.Tag(c.kit.deadObstacleTag).At(V3(0, 0.6, 0));
+  hub.Add(CylinderMesh(0.3, 1.2, c.palette.metal)).Add(CapsuleCollider(0.3, 1.2, 1));
+  blades.Child(std::move(hub));
+  for (int k = 0; k < o.arms; ++k) {
+    Node arm("Arm");
+    arm.Turn(V3(0, 360.0 * k / o.arms, 0));
+    Node blade = SolidBox("Blade", c.kit.deadObstacleTag, V3(0.12, 0.35, o.reach), c.palette.hazard);
+    blade.At(V3(0, 0.45, o.reach / 2));
+    arm.Child(std::move(blade));
+    blades.Child(std::move(arm));
+  }
+  track.push_back(std::move(blades));
+  const double r = o.reach + 0.1;
+  keepOuts.push_back({o.at - r, o.at + r, std::min(o.from, o.to) - r, std::max(o.from, o.to) + r, "blades"});
+}
+
+// A blower at the track's edge, blowing across it in bursts: its wind reaches `reach`
+// across the track (the guide's lane may pass through it), its body is kept clear.
+void Blower(const Obstacle& o, const PieceContext& c, const Span& span, double width, std::vector<Node>& track,
+            std::vector<KeepOut>& keepOuts) {
+  const Frame f = span.At(o.at);
+  const double edge = o.side * (width / 2 - 0.6);
+  Node blower("HairDryer");
+  // Facing across the track, toward the far side.
+  blower.At(c.Local(f.At(edge))).Turn(V3(0, f.yaw - o.side * 90, 0));
+  Json motion = Component("Obstacle_HairDryer_Water");
+  motion["speed"] = Round(o.force);
+  motion["time_interval"] = Round(o.interval);
+  motion["time_length"] = Round(o.burst);
+  blower.Add(motion).Add(BoxCollider(V3(2.5, 2, o.reach), V3(0, 1, o.reach / 2), true));
+  BlowerLooks(blower, c, V3(0, 0.6, 0.65), V3(0, 0.6, 1.9), V3(90, 0, 0));
+  track.push_back(std::move(blower));
+  keepOuts.push_back({o.at - 0.8, o.at + 0.8, edge - 0.6, edge + 0.6, "blower"});
+}
+
+// A lifting blower standing on the track, off the guide's lane: a ball straying into its
+// column is lifted off the track.
+void Lift(const Obstacle& o, const PieceContext& c, const Span& span, std::vector<Node>& track,
+          std::vector<KeepOut>& keepOuts) {
+  const Frame f = span.At(o.at);
+  Node lift("HairDryer");
+  lift.At(c.Local(f.At(o.lateral))).Turn(V3(0, f.yaw, 0));
+  Json motion = Component("Obstacle_HairDryer_Water");
+  motion["speed"] = Round(o.force);
+  motion["isGoUp"] = true;
+  lift.Add(motion).Add(BoxCollider(V3(2, 6, 2), V3(0, 3, 0), true));
+  BlowerLooks(lift, c, V3(0, 0.65, 0), V3(0, 1.9, 0), V3(0));
+  track.push_back(std::move(lift));
+  keepOuts.push_back({o.at - 1.1, o.at + 1.1, o.lateral - 1.1, o.lateral + 1.1, "lift"});
+}
+
+// A bumper ring standing on the track: it knocks a ball that runs into it away.
+void Torus(const Obstacle& o, const PieceContext& c, const Span& span, std::vector<Node>& track,
+           std::vector<KeepOut>& keepOuts) {
+  const Frame f = span.At(o.at);
+  Node ring("Torus");
+  Json motion = Component("Obstacle_Torus_Water");
+  motion["speed"] = Round(o.force);
+  ring.Template(c.kit.bumperTemplate).At(c.Local(f.At(o.lateral))).Turn(V3(0, f.yaw, 0)).Add(motion);
+  track.push_back(std::move(ring));
+  keepOuts.push_back({o.at - 1, o.at + 1, o.lateral - 1, o.lateral + 1, "bumper ring"});
+}
+
+// A curved flap hinged on the track along its line, tilting about 60 degrees to each
+// side and resting a second at each end.
+void Curve(const Obstacle& o, const PieceContext& c, const Span& span, std::vector<Node>& track,
+           std::vector<KeepOut>& keepOuts) {
+  const Frame f = span.At(o.at);
+  Node curve("Curve");
+  // Turned a quarter so that its x axis runs along the track.
+  curve.At(c.Local(f.At(o.lateral))).Turn(V3(0, f.yaw + 90, 0));
+  Json motion = Component("Obstacle_Curve_Water");
+  motion["Speed"] = Round(o.speed);
+  curve.Add(KinematicBody()).Add(motion);
+  Node flap = SolidBox("Flap", kObstacleTag, V3(2.4, o.reach, 0.25), c.palette.hazard);
+  flap.At(V3(0, o.reach / 2, 0));
+  Node rim("Rim");
+  rim.At(V3(0, o.reach / 2, 0)).Turn(V3(0, 0, 90)).Add(CylinderMesh(0.16, 2.5, c.palette.accent));
+  flap.Child(std::move(rim));
+  curve.Child(std::move(flap));
+  Node hinge("Hinge");
+  hinge.Turn(V3(0, 0, 90)).Add(CylinderMesh(0.22, 2.6, c.palette.metal));
+  curve.Child(std::move(hinge));
+  track.push_back(std::move(curve));
+  // Where the flap comes down to the ball (its top 1 m up), at its steepest.
+  const double tilt = 2 * std::asin(0.5) + Rad(2 * o.speed * 0.02);
+  const double across = std::min(o.reach, kBallTop / std::cos(tilt)) * std::sin(tilt) + 0.15;
+  keepOuts.push_back({o.at - 1.3, o.at + 1.3, o.lateral - across, o.lateral + across, "curve"});
+}
+
 }  // namespace
 
 void PlaceObstacle(const Obstacle& o, const PieceContext& c, const Span& span, double width, std::vector<Node>& track,
@@ -299,6 +428,12 @@ void PlaceObstacle(const Obstacle& o, const PieceContext& c, const Span& span, d
     case Obstacle::Kind::Balls: return Balls(o, c, span, track);
     case Obstacle::Kind::MassAdd:
     case Obstacle::Kind::MassCut: return MassZone(o, c, span, width, track);
+    case Obstacle::Kind::Bola: return Pendulum(o, c, span, width, track, keepOuts);
+    case Obstacle::Kind::Blades: return Blades(o, c, span, track, keepOuts);
+    case Obstacle::Kind::Blower: return Blower(o, c, span, width, track, keepOuts);
+    case Obstacle::Kind::Lift: return Lift(o, c, span, track, keepOuts);
+    case Obstacle::Kind::Torus: return Torus(o, c, span, track, keepOuts);
+    case Obstacle::Kind::Curve: return Curve(o, c, span, track, keepOuts);
   }
 }
 

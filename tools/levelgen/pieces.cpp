@@ -133,15 +133,21 @@ V3 PipeSurface(const Span& span, double radius, double s, double lateral) {
   return f.origin + f.Up() * (radius - centre * std::cos(phi)) + f.Right() * (centre * std::sin(phi));
 }
 
-Node SeesawPiece(const PieceContext& c, const Span& span, double width, double tilt, double rate) {
+Node SeesawPiece(const PieceContext& c, const Span& span, double width, const Section& s) {
   const Frame mid = span.At(span.length / 2);
   // Turned a quarter so that the board's x axis runs along the track: it tilts side to side.
   Node seesaw("Seesaw");
   seesaw.At(c.Local(mid.origin)).Turn(V3(0, mid.yaw + 90, 0));
   Json motion;
-  motion["type"] = c.kit.seesaw;
-  motion["Speed"] = Round(rate);
-  motion["MaxRota"] = Round(tilt);
+  motion["type"] = s.plain ? "Obstacle_QiaoQiaoBan" : c.kit.seesaw;
+  motion["Speed"] = Round(s.rate);
+  if (c.kit.seesawSwings) {
+    // Its limit as a quaternion component of the tilt.
+    motion["angle"] = Round(std::sin(Rad(s.tilt) / 2));
+    seesaw.Add(KinematicBody());
+  } else {
+    motion["MaxRota"] = Round(s.tilt);
+  }
   seesaw.Add(motion);
   Node board("Board");
   Node deck = SolidBox("Deck", kPathTag, V3(span.length, 0.6, width), c.palette.floor[c.tile++ % 2]);

@@ -37,8 +37,9 @@ void FunnelFloor(std::vector<Node>& out, const PieceContext& c, const Span& span
 Node PipePiece(const PieceContext& c, const Span& span, double radius);
 // Ball centre on a pipe's surface `lateral` from its bottom line, at `s` along it.
 V3 PipeSurface(const Span& span, double radius, double s, double lateral);
-// A seesaw board filling the span, tilting side to side about the track's line.
-Node SeesawPiece(const PieceContext& c, const Span& span, double width, double tilt, double rate);
+// A seesaw board filling the span, tilting side to side about the track's line by the
+// section's `tilt` degrees at `rate` degrees a second.
+Node SeesawPiece(const PieceContext& c, const Span& span, double width, const Section& s);
 // A floor over a gap that slides across the track by `shift` each way.
 Node BridgePiece(const PieceContext& c, const Span& span, double width, double shift, double rate, double stop);
 

@@ -123,8 +123,8 @@ Obstacle ReadObstacle(const RJson& j, const std::string& where) {
     number("reach", o.reach);
     number("speed", o.speed);
     number("swing", o.swing);
-  } else if (type == "pendulum") {
-    o.kind = Obstacle::Kind::Pendulum;
+  } else if (type == "pendulum" || type == "bola") {
+    o.kind = type == "pendulum" ? Obstacle::Kind::Pendulum : Obstacle::Kind::Bola;
     CheckKeys(j, {"type", "at", "lateral", "reach", "speed", "left"}, where);
     o.speed = 50;
     number("lateral", o.lateral);
@@ -150,7 +150,42 @@ Obstacle ReadObstacle(const RJson& j, const std::string& where) {
     number("speed", o.speed);
     number("stop", o.stop);
     number("size", o.size);
-  } else if (type == "crates" || type == "balls") {
+  } else if (type == "blades") {
+    o.kind = Obstacle::Kind::Blades;
+    CheckKeys(j, {"type", "at", "from", "to", "speed", "reach", "arms"}, where);
+    o.reach = 1.2;
+    o.arms = 3;
+    o.from = Number(Need(j, "from", where), where + ": from");
+    o.to = Number(Need(j, "to", where), where + ": to");
+    number("speed", o.speed);
+    number("reach", o.reach);
+    if (j.contains("arms")) o.arms = Count(j["arms"], 1, 6, where + ": arms");
+  } else if (type == "blower") {
+    o.kind = Obstacle::Kind::Blower;
+    CheckKeys(j, {"type", "at", "side", "reach", "force", "interval", "burst"}, where);
+    const std::string side = String(Need(j, "side", where), where + ": side");
+    if (side != "left" && side != "right") Fail(where + ": side", "expected \"left\" or \"right\"");
+    o.side = side == "left" ? -1 : 1;
+    o.force = 600;
+    number("reach", o.reach);
+    number("force", o.force);
+    number("interval", o.interval);
+    number("burst", o.burst);
+  } else if (type == "lift" || type == "torus") {
+    o.kind = type == "lift" ? Obstacle::Kind::Lift : Obstacle::Kind::Torus;
+    CheckKeys(j, {"type", "at", "lateral", "force"}, where);
+    o.force = o.kind == Obstacle::Kind::Lift ? 6000 : 6;
+    number("lateral", o.lateral);
+    number("force", o.force);
+  } else if (type == "curve") {
+    o.kind = Obstacle::Kind::Curve;
+    CheckKeys(j, {"type", "at", "lateral", "reach", "speed"}, where);
+    o.reach = 2;
+    o.speed = 20;
+    number("lateral", o.lateral);
+    number("reach", o.reach);
+    number("speed", o.speed);
+  } else if (type == "crates" || type == "balls" || type == "barrels") {
     o.kind = type == "crates" ? Obstacle::Kind::Crates : Obstacle::Kind::Balls;
     CheckKeys(j, {"type", "at", "lateral", "rows"}, where);
     number("lateral", o.lateral);
@@ -162,10 +197,12 @@ Obstacle ReadObstacle(const RJson& j, const std::string& where) {
     o.kind = mode == "add" ? Obstacle::Kind::MassAdd : Obstacle::Kind::MassCut;
   } else {
     Fail(where + ": type", "unknown obstacle \"" + type +
-                               "\" (expected hammer, pendulum, spinner, windmill, mover, crates, balls or mass)");
+                               "\" (expected hammer, pendulum, spinner, windmill, mover, crates, balls, mass, bola, "
+                               "blades, blower, lift, torus, curve or barrels)");
   }
-  if (o.reach <= 0 || o.speed <= 0 || o.swing <= 0 || o.size <= 0 || o.stop < 0) {
-    Fail(where, "reach, speed, swing and size must be above 0 and stop not below 0");
+  if (o.reach <= 0 || o.speed <= 0 || o.swing <= 0 || o.size <= 0 || o.stop < 0 || o.force < 0 || o.interval <= 0 ||
+      o.burst <= 0) {
+    Fail(where, "reach, speed, swing, size, interval and burst must be above 0, stop and force not below 0");
   }
   return o;
 }
@@ -181,7 +218,8 @@ void OneOrList(const RJson& j, F read) {
 
 Section ReadSection(const RJson& j, const std::string& where) {
   CheckKeys(j, {"straight", "ramp", "turn", "pipe", "gap", "seesaw", "bridge", "rise", "radius", "spring", "tilt",
-                "rate", "shift", "stop", "width", "lane", "speed", "walls", "coins", "key", "spare", "obstacles"},
+                "rate", "shift", "stop", "width", "lane", "speed", "walls", "coins", "key", "spare", "obstacles", "size",
+                "checkpoint", "plain"},
             where);
   Section s;
   s.where = where;
@@ -222,6 +260,11 @@ Section ReadSection(const RJson& j, const std::string& where) {
   only("stop", {K::Bridge});
   only("spare", {K::Straight});
   only("obstacles", {K::Straight});
+  only("plain", {K::Seesaw});
+  if (j.contains("plain")) {
+    if (!j["plain"].is_boolean()) Fail(where + ": plain", "expected true or false, got " + j["plain"].dump());
+    s.plain = j["plain"].get<bool>();
+  }
   number("rise", s.rise);
   number("tilt", s.tilt);
   number("rate", s.rate);
@@ -265,6 +308,30 @@ Section ReadSection(const RJson& j, const std::string& where) {
   if (j.contains("spare")) {
     OneOrList(j["spare"], [&](const RJson& a, size_t i) {
       s.spares.push_back(Number(a, where + ": spare " + std::to_string(i + 1)));
+    });
+  }
+  if (j.contains("size")) {
+    OneOrList(j["size"], [&](const RJson& a, size_t i) {
+      const std::string at = where + ": size " + std::to_string(i + 1);
+      CheckKeys(a, {"at", "ball"}, at);
+      SizeSpot spot;
+      spot.at = Number(Need(a, "at", at), at + ": at");
+      const std::string ball = String(Need(a, "ball", at), at + ": ball");
+      if (ball == "normal") {
+        spot.type = 0;
+      } else if (ball == "small") {
+        spot.type = 1;
+      } else if (ball == "big") {
+        spot.type = 2;
+      } else {
+        Fail(at + ": ball", "expected normal, small or big");
+      }
+      s.sizes.push_back(spot);
+    });
+  }
+  if (j.contains("checkpoint")) {
+    OneOrList(j["checkpoint"], [&](const RJson& a, size_t i) {
+      s.checkpoints.push_back(Number(a, where + ": checkpoint " + std::to_string(i + 1)));
     });
   }
   if (j.contains("obstacles")) {

@@ -51,8 +51,18 @@ struct KeySpot {
   std::optional<double> lane;  // none: the guide's lane there
 };
 
+// A VozedOvud size pickup: 0 normal, 1 small, 2 big (Obj_UpdateBall_Water's ballType).
+struct SizeSpot {
+  double at = 0;
+  int type = 0;
+};
+
 struct Obstacle {
-  enum class Kind { Hammer, Pendulum, Spinner, Windmill, Mover, Crates, Balls, MassAdd, MassCut };
+  enum class Kind {
+    Hammer, Pendulum, Spinner, Windmill, Mover, Crates, Balls, MassAdd, MassCut,
+    // VozedOvud's
+    Bola, Blades, Blower, Lift, Torus, Curve
+  };
   Kind kind = Kind::Hammer;
   std::string type;      // as the recipe names it
   double at = 0;         // into the section
@@ -69,6 +79,9 @@ struct Obstacle {
   double stop = 0.5;     // mover: pause at each end
   double size = 1.6;     // mover: block side
   int rows = 3;          // crates: rows of the pyramid; balls: how many, side by side
+  // blower: force, seconds still between bursts and of a burst; lift: force up; torus:
+  // the knock (velocity change); curve: degrees a second
+  double force = 0, interval = 2, burst = 1;
   std::string where;     // for messages
 };
 
@@ -91,6 +104,9 @@ struct Section {
   std::vector<CoinRun> coins;
   std::vector<KeySpot> keys;
   std::vector<double> spares;  // spare-ball anchors, distances into the section
+  std::vector<SizeSpot> sizes;       // VozedOvud: size pickups on the guide's lane
+  std::vector<double> checkpoints;   // VozedOvud: respawn points across the track
+  bool plain = false;                // VozedOvud seesaw: Obstacle_QiaoQiaoBan, not its _Water twin
   std::vector<Obstacle> obstacles;
   std::string where;
 };

@@ -49,10 +49,10 @@ class Validator {
  public:
   Validator(const ModeKit& kit, std::string file) : kit_(kit), file_(std::move(file)) {
     for (const std::string* t : {&kit.coinTemplate, &kit.keyTemplate, &kit.springTemplate, &kit.crateTemplate,
-                                 &kit.ballPropTemplate}) {
+                                 &kit.ballPropTemplate, &kit.sizeTemplate, &kit.checkpointTemplate, &kit.bumperTemplate}) {
       if (!t->empty()) templates_.insert(*t);
     }
-    for (const std::string* t : {&kit.wallTag, &kit.winTag, &kit.deadTag}) {
+    for (const std::string* t : {&kit.wallTag, &kit.winTag, &kit.deadTag, &kit.deadObstacleTag}) {
       if (!t->empty()) tags_.insert(*t);
     }
   }
@@ -69,7 +69,9 @@ class Validator {
     if (!node.tag().empty() && !tags_.count(node.tag())) {
       Fail(where, "the tag \"" + node.tag() + "\" means nothing in " + kit_.name);
     }
-    const bool driven = Has(node, kit_.platform) || (Has(node, kit_.hammer) && kit_.physicsPieces);
+    bool driven = Has(node, kit_.platform) || Has(node, kit_.hammer);
+    for (const char* swing : {"Obstacle_Bola_Water", "Obstacle_Curve_Water"}) driven = driven || Has(node, swing);
+    if (kit_.seesawSwings) driven = driven || Has(node, kit_.seesaw) || Has(node, "Obstacle_QiaoQiaoBan");
     if (kit_.physicsPieces && driven && !Has(node, "Rigidbody")) {
       Fail(where, "a piece moved through the physics engine needs its kinematic body");
     }

@@ -96,6 +96,19 @@ TEST_F(Levelgen, TheCommittedTesselRecipesGiveTheBuildsLevelsByteForByte) {
   }
 }
 
+TEST_F(Levelgen, TheCommittedVozedOvudRecipesGiveTheBuildsLevelsByteForByte) {
+  ASSERT_EQ(Run(Recipes() / "VozedOvud", root_ / "a"), 0) << errors_;
+  ASSERT_EQ(Run(Recipes() / "VozedOvud", root_ / "b"), 0) << errors_;
+  const auto a = ReadTree(root_ / "a");
+  EXPECT_EQ(a.size(), 20u) << "plain resources only: the page manager reads VozedOvud's levels from there";
+  EXPECT_EQ(a, ReadTree(root_ / "b"));
+  for (const auto& [path, text] : a) {
+    EXPECT_TRUE(path.starts_with("Resources/VozedOvud/Prefabs/Level/Level")) << path;
+    EXPECT_TRUE(path.ends_with("_Water.prefab.json")) << path;
+    EXPECT_EQ(Read(fs::path(RB_CONTENT_DIR) / path), text) << path;
+  }
+}
+
 TEST_F(Levelgen, AnUnplayableOrBrokenRecipeIsRefusedSayingWhereAndWhy) {
   // Two levels: the second one is the case.
   std::string chain = Read(Recipes() / "chain.json");
@@ -153,13 +166,29 @@ TEST_F(Levelgen, EachModesRecipesUseOnlyItsOwnPieces) {
        "obstacle 1: DidUdiv levels have no balls"},
       // Tessel spawns the ball 2 m past its start, DidUdiv 5 m past its gate.
       {"Tessel", R"([{"straight": 5}, {"straight": 8}])", "section 1: a level starts on a straight of at least 6 m"},
+      // VozedOvud's blades break the ball: the route keeps clear of their whole slide.
+      {"VozedOvud", R"([{"straight": 12}, {"straight": 20, "lane": -1, "obstacles": [{"type": "blades", "at": 10, "from": 1, "to": 2.5}]}, {"straight": 8}])",
+       "from the blades sweeping"},
+      {"VozedOvud", R"([{"straight": 12}, {"straight": 20, "obstacles": [{"type": "hammer", "at": 5, "side": "left"}]}, {"straight": 8}])",
+       "obstacle 1: VozedOvud levels have no hammer"},
+      {"VozedOvud", R"([{"straight": 12}, {"straight": 8, "key": 4}, {"straight": 8}])", "section 2: VozedOvud levels have no keys"},
+      {"VozedOvud", R"([{"straight": 12}, {"straight": 8, "spare": 4}, {"straight": 8}])",
+       "section 2: VozedOvud levels have no spare balls"},
+      {"VozedOvud", R"([{"straight": 12}, {"gap": 4, "spring": [0, 5, 8]}, {"straight": 8}])",
+       "section 2: VozedOvud levels have no spring pads"},
+      {"", R"([{"straight": 12}, {"straight": 8, "size": {"at": 4, "ball": "small"}}, {"straight": 8}])",
+       "section 2: DidUdiv levels have no size pickups or checkpoints"},
+      {"", R"([{"straight": 12}, {"seesaw": 12, "plain": true}, {"straight": 8}])",
+       "DidUdiv levels hold no component \"Obstacle_QiaoQiaoBan\""},
   };
+  // Each mode's count of levels and a theme of its chain.
+  const std::map<std::string, std::pair<std::string, std::string>> modes = {
+      {"", {"\"count\": 51", "meadow"}}, {"Tessel", {"\"count\": 50", "nebula"}}, {"VozedOvud", {"\"count\": 20", "lagoon"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sections);
     std::string chain = Read(Recipes() / c.chainFolder / "chain.json");
-    const std::string count = c.chainFolder[0] ? "\"count\": 50" : "\"count\": 51";
+    const auto& [count, theme] = modes.at(c.chainFolder);
     chain.replace(chain.find(count), count.size(), "\"count\": 2");
-    const std::string theme = c.chainFolder[0] ? "nebula" : "meadow";
     Write("chain.json", chain);
     Write("Level1.json", R"({"title": "One", "theme": ")" + theme + R"(", "sections": [{"straight": 20}, {"straight": 10}]})");
     Write("Level2.json", R"({"title": "Two", "theme": ")" + theme + R"(", "sections": )" + c.sections + "}");
@@ -173,7 +202,7 @@ TEST_F(Levelgen, EachModesRecipesUseOnlyItsOwnPieces) {
   chain.replace(chain.find("\"Tessel\""), 8, "\"Teseel\"");
   Write("chain.json", chain);
   EXPECT_EQ(Run(root_ / "recipes", root_ / "out"), 1);
-  EXPECT_NE(errors_.find("chain.json: mode: unknown mode \"Teseel\" (expected DidUdiv or Tessel)"), std::string::npos)
+  EXPECT_NE(errors_.find("chain.json: mode: unknown mode \"Teseel\" (expected DidUdiv, Tessel or VozedOvud)"), std::string::npos)
       << errors_;
 }
 
