@@ -1,6 +1,5 @@
-// The VozedOvud gameplay tests' scene: the built content with the water level
-// fixtures as its levels (WaterContent), a fresh data
-// folder and save record, VozedOvud's gravity, and its game root built as the preload
+// The VozedOvud gameplay tests' scene (ModeTest): the built content with the water
+// level fixtures as its levels (WaterContent), and its game root built as the preload
 // procedure builds it. Screens are not opened: the level root's requests are collected.
 #pragma once
 
@@ -13,7 +12,7 @@
 #include "gameplay/ball/ball_controller.h"
 #include "gameplay/level_root/game_root_ctrl_water.h"
 #include "gameplay/level_root/mode_services.h"
-#include "level_fixture.h"
+#include "gameplay/gameplay_test.h"
 #include "platform/app/app.h"
 #include "platform/app/modules.h"
 #include "platform/input/input.h"
@@ -33,41 +32,19 @@
 
 namespace gameplay_test {
 
-class WaterTest : public ::testing::Test {
+class WaterTest : public ModeTest<VozedOvudMode, WaterContent> {
  protected:
   using Root = GameRootCtrl_Water;
-  static constexpr float kFrame = 1.0f / 60.0f;
 
-  WaterTest() : content_(RB_CONTENT_DIR) {}
-
+  // The pages loaded from another test's content root are not this one's.
   void SetUp() override {
-    rb::World::Get().Reset();
-    rb::ClearTemplates();
-    rb::tween::KillAll();
     PageCache::ResetForTests();
-    rb::app::InstallModules();
-    rb::App::SetOptions({});
-    Common_Water::ResetForTests();
-    GameLocalMgr_Water::ResetForTests();
-    Autopilot::Get().Reset();
-    ModeServices<VozedOvudMode>::screenOverride = [this](const std::string& name) { screens.push_back(name); };
-    rb::Physics::setGravity({0, VozedOvudMode::kGravityY, 0});
-    rb::Input::Reset();
-    rb::Input::SetScreenSize({540, 960});
-    GameLocalMgr_Water::Instance().GetFromLocal();
+    ModeTest::SetUp();
   }
-
   void TearDown() override {
-    ModeServices<VozedOvudMode>::screenOverride = nullptr;
-    rb::tween::KillAll();
-    rb::World::Get().Reset();
-    rb::ClearTemplates();
+    ModeTest::TearDown();
     PageCache::ResetForTests();
-    Common_Water::ResetForTests();
   }
-
-  auto& save() { return GameLocalMgr_Water::Instance().saveData(); }
-  Common_Water& common() { return Common_Water::Instance(); }
 
   // The game root on level 1 after its first frame, and a run started on it.
   Root* StartRun() {
@@ -81,18 +58,6 @@ class WaterTest : public ::testing::Test {
     return root_;
   }
 
-  void RunFrames(int n) {
-    for (int i = 0; i < n; ++i) rb::World::Get().RunFrame(kFrame);
-  }
-  template <class Pred>
-  bool RunUntil(Pred done, float limit) {
-    for (float t = 0; t < limit; t += kFrame) {
-      if (done()) return true;
-      RunFrames(1);
-    }
-    return done();
-  }
-
   rb::Rigidbody* Body() { return root_->runBall(); }
   float Radius() { return root_->_playerBall->gameObject()->GetComponent<rb::SphereCollider>()->radius(); }
   BallController_Water* Controller() { return root_->_playerBall->gameObject()->GetComponent<BallController_Water>(); }
@@ -103,12 +68,7 @@ class WaterTest : public ::testing::Test {
     root_->_playerBall->setPosition(at);
   }
 
-  std::vector<std::string> screens;
   Root* root_ = nullptr;
-
- private:
-  rb::test::TempDataDir data_;
-  WaterContent content_;
 };
 
 }  // namespace gameplay_test
