@@ -1,5 +1,6 @@
 // VozedOvud's level root in a real scene: ball sizes across respawns and restarts, the
 // two deaths and what each costs, the lose screen and the revive, the shark's attack.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,23 @@ TEST_F(WaterRootTest, TheSharkLeavesItsSwimForADrowningBallAndTakesItUpAgainAfte
   EXPECT_LT(glm::distance(root_->SharkBody()->position(), target), 1e-3f);
   ASSERT_TRUE(RunUntil([&] { return common().isGame; }, 1));
   EXPECT_EQ(shark->mState, Obstacle_Shark_Water::state::swim);
+}
+
+TEST_F(WaterRootTest, TheShopsBallRowSwapsTheModelAndItsPreviewSpinsTheBallUntilClosed) {
+  StartRun();
+  common().isGame = false;
+  EventMgr::Instance()->Emit("updateBall", 3);
+  EXPECT_EQ(root_->_followBall->name(), "Ball_Shell_Water(Clone)");
+  EXPECT_EQ(Controller()->_followBall.get(), root_->_followBall.get());
+  EventMgr::Instance()->Emit("updateBall", std::string("value_OpenBall"));
+  ASSERT_TRUE(RunUntil([&] { return root_->isUpdateBall; }, 1));
+  const float yaw = root_->_followBall->transform().localEulerAngles().y;
+  RunFrames(30);
+  EXPECT_NEAR(std::fmod(root_->_followBall->transform().localEulerAngles().y - yaw + 360, 360.0f), 10, 0.5f);
+  EventMgr::Instance()->Emit("updateBall", std::string("value_CloseBall"));
+  EXPECT_FALSE(root_->isUpdateBall);
+  RunFrames(60);
+  EXPECT_LT(glm::distance(root_->_camera->localPosition(), root_->cameraStartPos), 1e-3f);
 }
 
 TEST(SharkAttackTarget, ComesToRestBesideTheBallOnItsOwnSideAtItsOwnHeight) {
