@@ -1,12 +1,14 @@
 # Shared by the flows (sourced, not a flow itself): headless DidUdiv runs on data
 # folders of the flow's own, seeding the stored record, and readers of it.
 # Needs: $game (the binary), $tmp (the flow's temporary folder), $flow (its name);
-# $scene, when set, is the mode scene played instead of DidUdiv's.
+# $scene, when set, is the scene played instead of DidUdiv's ("launcher": the
+# product's launcher).
 fail() { echo "$flow: $*" >&2; exit 1; }
 
 play() {  # play DATA-NAME SCRIPT-FILE [more options]: adverts off, the log in $tmp/DATA-NAME.log
-  local data="$1" script="$2"; shift 2
-  "$game" --headless --scene "${scene:-sceneMain_Sky}" --set isOpenAd=false --data-dir "$tmp/$data" \
+  local data="$1" script="$2" first=(--scene "${scene:-sceneMain_Sky}"); shift 2
+  [ "${scene:-}" != launcher ] || first=()
+  "$game" --headless "${first[@]}" --set isOpenAd=false --data-dir "$tmp/$data" \
     --script "$script" --seconds 300 --log-file "$tmp/$data.log" "$@" 2> /dev/null \
     || fail "$data: the game exited with status $? (log: $(grep -m1 '^\[error\]' "$tmp/$data.log"))"
   ! grep -q '^\[error\]' "$tmp/$data.log" || fail "$data: $(grep -m1 '^\[error\]' "$tmp/$data.log")"

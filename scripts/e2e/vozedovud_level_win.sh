@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# VozedOvud's level 1 from its scene: the main screen comes up, a tap on it starts the
-# run, the autopilot rolls the ball over the water to the boat, and closing the win
-# screen stores OutLevel 2 in the "Brookrun" record; no error line in the log. The
-# flow needs the VozedOvud screens: a build without its main screen says so and skips.
+# VozedOvud's level 1 from the MarshDasher launcher: its VozedOvud button opens the
+# mode's main screen, a tap on it starts the run, the autopilot rolls the ball over
+# the water to the boat, and closing the win screen stores OutLevel 2 in the
+# "Brookrun" record; no error line in the log. The flow needs the VozedOvud screens: a
+# build without its main screen says so and skips.
 set -euo pipefail
 game="$1"
 flow=vozedovud_level_win
-scene=sceneMain_Water
+scene=launcher
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 source "$(dirname "$0")/flow.bash"
@@ -18,6 +19,8 @@ if [ ! -f "$screens/UI_Main.prefab.json" ]; then
 fi
 
 cat > "$tmp/win.jsonl" <<'STEPS'
+{"wait_widget": "My_UI_Main/AllActiveMode/Btn_VozedOvud", "timeout": 5}
+{"tap": "My_UI_Main/AllActiveMode/Btn_VozedOvud"}
 {"wait_widget": "UI_Main/Btn_skin", "timeout": 10}
 {"autopilot": true}
 {"tap_at": [540, 700]}
