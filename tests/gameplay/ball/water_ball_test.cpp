@@ -1,5 +1,6 @@
 // VozedOvud's ball controller: the size change in its three 0.5 s steps, and a finish
 // that leaves the lens as it is.
+#include <cmath>
 #include <string>
 
 #include "gameplay/autopilot/level_check.h"
@@ -30,6 +31,19 @@ TEST_F(WaterBallTest, ASizeChangeGlidesUnderThePickupSwapsTheBallAndGoesOnAfterT
   EXPECT_FALSE(Body()->isKinematic());
   EXPECT_NEAR(root_->_playerBall->position().z, pickup.z, 0.05f);
   EXPECT_LT(glm::distance(root_->_followBall->transform().position(), root_->_playerBall->position()), 0.1f);
+}
+
+// s x |2 angle| x 0.2 degrees a second: twice DidUdiv's turn.
+TEST_F(WaterBallTest, TheChaseCameraTurnsTowardTheBallsHeadingTwiceAsFast) {
+  StartRun();
+  rb::Physics::setGravity(Vec3(0));
+  root_->_playerBall->setPosition(root_->_ballStartPos + Vec3(0, 20, 0));
+  Body()->setVelocity(Vec3(10, 0, 0));
+  Body()->setAngularVelocity(Vec3(0));
+  root_->CameraRoot->setRotation(rb::Quat(1, 0, 0, 0));
+  RunFrames(1);
+  const Vec3 f = root_->CameraRoot->forward();
+  EXPECT_NEAR(std::atan2(f.x, f.z) * rb::math::kRad2Deg, 360 * kFrame, 1e-3f);
 }
 
 TEST_F(WaterBallTest, TheFinishWinsWithTheLensUnchanged) {
