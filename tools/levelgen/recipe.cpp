@@ -105,6 +105,13 @@ KeySpot ReadKey(const RJson& j, const std::string& where) {
   return key;
 }
 
+// "side": -1 left, +1 right.
+int Side(const RJson& j, const std::string& where) {
+  const std::string side = String(Need(j, "side", where), where + ": side");
+  if (side != "left" && side != "right") Fail(where + ": side", "expected \"left\" or \"right\"");
+  return side == "left" ? -1 : 1;
+}
+
 Obstacle ReadObstacle(const RJson& j, const std::string& where) {
   Obstacle o;
   o.where = where;
@@ -117,9 +124,7 @@ Obstacle ReadObstacle(const RJson& j, const std::string& where) {
   if (type == "hammer") {
     o.kind = Obstacle::Kind::Hammer;
     CheckKeys(j, {"type", "at", "side", "reach", "speed", "swing"}, where);
-    const std::string side = String(Need(j, "side", where), where + ": side");
-    if (side != "left" && side != "right") Fail(where + ": side", "expected \"left\" or \"right\"");
-    o.side = side == "left" ? -1 : 1;
+    o.side = Side(j, where);
     number("reach", o.reach);
     number("speed", o.speed);
     number("swing", o.swing);
@@ -163,9 +168,7 @@ Obstacle ReadObstacle(const RJson& j, const std::string& where) {
   } else if (type == "blower") {
     o.kind = Obstacle::Kind::Blower;
     CheckKeys(j, {"type", "at", "side", "reach", "force", "interval", "burst"}, where);
-    const std::string side = String(Need(j, "side", where), where + ": side");
-    if (side != "left" && side != "right") Fail(where + ": side", "expected \"left\" or \"right\"");
-    o.side = side == "left" ? -1 : 1;
+    o.side = Side(j, where);
     o.force = 600;
     number("reach", o.reach);
     number("force", o.force);
