@@ -109,7 +109,6 @@ void GameRootCtrl_Water::Start() {
   WaterLevel::Create(*this, ContentLevelNumber());
   updatePos();
   if (!_playerBall) return;
-  if (_followBall) rb::Destroy(_followBall.get());
   auto* ctrl = _playerBall->gameObject()->AddComponent<BallController_Water>();
   ctrl->_cameraRoot = CameraRoot;
   resetBallPos(false);
@@ -269,7 +268,6 @@ void GameRootCtrl_Water::gameRestarte(const std::string&, const std::any&) {
     Debugger::Log("load curlevel is null");
     return;
   }
-  isCameraIdle = false;
   updatePos();
   resetBallPos(false);
   resetCameraPos();

@@ -52,14 +52,12 @@ class GameRootCtrl_Water final : public rb::Behaviour, public LevelRun, public W
   rb::Vec3 _ballStartRot{0};
   rb::Ref<rb::GameObject> Effect_GameWin;
   rb::Ref<rb::GameObject> Effect_Spray;
-  bool isUpdateSky = false;  // this mode has no sky preview
+  // The shop's ball preview spins the ball (this mode has no sky preview and no idle
+  // camera).
   bool isUpdateBall = false;
-  bool isCameraIdle = false;
   rb::Ref<rb::Transform> _obstacle_Shark;  // "SharkRoot"
   rb::Vec3 cameraStartPos{0, 2.5f, -5};
   rb::Vec3 cameraStartRot{16, 0, 0};
-  rb::Vec3 cameraSkyBoxPos{0, 8, -16};
-  rb::Vec3 cameraBallRot{0, 70, 0};
 
   // The HUD's skip button: the ball jumps onto the finish.
   static void SkipLevel();
