@@ -11,5 +11,6 @@ ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600
 # Every authored level must be won by the autopilot.
 levels_data="$(mktemp -d)"
 build/bin/rollingball --headless --check-levels DidUdiv --data-dir "$levels_data" 2> /dev/null
+build/bin/rollingball --headless --check-levels VozedOvud --data-dir "$levels_data" 2> /dev/null
 rm -rf "$levels_data"
 echo "all tests passed"

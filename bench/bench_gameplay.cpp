@@ -1,9 +1,9 @@
 // A level played headless with the autopilot, through the real level root, ball
 // controller and physics (the level check's loop), on the authored levels of the built
-// content and on the two small test levels.
-//   PlayLevel: one level per iteration; `realtime_x` = game seconds / CPU seconds (the
-//     simulation is single-threaded; CPU time does not count other load on the machine).
-//     Target: at least 300.
+// content and on the small test levels.
+//   PlayLevel, PlayWaterLevel: one level per iteration (DidUdiv, VozedOvud);
+//     `realtime_x` = game seconds / CPU seconds (the simulation is single-threaded; CPU
+//     time does not count other load on the machine). Target: at least 300.
 //   WinChainShift: the frames from the finish to the win screen (the new next level is
 //     loaded from a file not read before, as in play; the 1.5 s glide); `max_frame_ms`
 //     = the most CPU time one of those frames took. Target: at most 8 ms.
@@ -36,7 +36,27 @@ double CpuSeconds() {
   return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
+// What the benchmarks play of each mode: its first authored level, the fixture content
+// standing in for the authored levels, and how many levels a round plays.
+template <class M>
+struct BenchMode;
+template <>
+struct BenchMode<DidUdivMode> {
+  static constexpr const char* kFirstLevel = "Resources/Prefabs/Level/Level1.prefab.json";
+  using Fixture = gameplay_test::TestContent;
+  static constexpr int kAuthoredLevels = 10;
+  static constexpr int kFixtureLevels = 10;
+};
+template <>
+struct BenchMode<VozedOvudMode> {
+  static constexpr const char* kFirstLevel = "Resources/VozedOvud/Prefabs/Level/Level1_Water.prefab.json";
+  using Fixture = gameplay_test::WaterContent;
+  static constexpr int kAuthoredLevels = 20;
+  static constexpr int kFixtureLevels = 2;
+};
+
 // A data folder of its own and the content the benchmark plays.
+template <class M = DidUdivMode>
 class Setup {
  public:
   explicit Setup(bool authored) {
@@ -50,7 +70,7 @@ class Setup {
     if (authored) {
       rb::paths::SetContentRoot(RB_CONTENT_DIR);
     } else {
-      fixture_ = std::make_unique<gameplay_test::TestContent>(RB_CONTENT_DIR);
+      fixture_ = std::make_unique<typename BenchMode<M>::Fixture>(RB_CONTENT_DIR);
     }
   }
   ~Setup() {
@@ -60,28 +80,30 @@ class Setup {
     fs::remove_all(dir_);
   }
   static bool HasAuthoredLevels() {
-    return fs::exists(fs::path(RB_CONTENT_DIR) / "Resources/Prefabs/Level/Level1.prefab.json");
+    return fs::exists(fs::path(RB_CONTENT_DIR) / BenchMode<M>::kFirstLevel);
   }
 
  private:
   std::string dir_;
-  std::unique_ptr<gameplay_test::TestContent> fixture_;
+  std::unique_ptr<typename BenchMode<M>::Fixture> fixture_;
 };
 
 constexpr int kLevels = 10;
 
-void PlayLevel(benchmark::State& state) {
+template <class M>
+void PlayLevelOf(benchmark::State& state) {
   const bool authored = state.range(0) == 1;
-  if (authored && !Setup::HasAuthoredLevels()) {
+  if (authored && !Setup<M>::HasAuthoredLevels()) {
     state.SkipWithError("the built content has no authored levels");
     return;
   }
-  Setup setup(authored);
-  LevelCheck check(LevelCheck::Options{});
+  Setup<M> setup(authored);
+  LevelCheckOf<M> check(typename LevelCheckOf<M>::Options{});
+  const int levels = authored ? BenchMode<M>::kAuthoredLevels : BenchMode<M>::kFixtureLevels;
   double game = 0, cpu = 0;
   int level = 0, lost = 0;
   for (auto _ : state) {
-    level = level % kLevels + 1;
+    level = level % levels + 1;
     const float before = rb::Time::time();
     const double start = CpuSeconds();
     const LevelResult result = check.Play(level);
@@ -93,13 +115,16 @@ void PlayLevel(benchmark::State& state) {
   state.counters["not_won"] = lost;
 }
 
+void PlayLevel(benchmark::State& state) { PlayLevelOf<DidUdivMode>(state); }
+void PlayWaterLevel(benchmark::State& state) { PlayLevelOf<VozedOvudMode>(state); }
+
 void WinChainShift(benchmark::State& state) {
   const bool authored = state.range(0) == 1;
-  if (authored && !Setup::HasAuthoredLevels()) {
+  if (authored && !Setup<>::HasAuthoredLevels()) {
     state.SkipWithError("the built content has no authored levels");
     return;
   }
-  Setup setup(authored);
+  Setup<> setup(authored);
   LevelCheck check(LevelCheck::Options{});
   bool finished = false;
   EventMgr::Instance()->AddListener("gameWin", event_handler(&check, "bench", [&](auto&, auto&) { finished = true; }));
@@ -126,6 +151,7 @@ void WinChainShift(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(PlayLevel)->ArgName("authored")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(PlayWaterLevel)->ArgName("authored")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(WinChainShift)->ArgName("authored")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 BENCHMARK_MAIN();

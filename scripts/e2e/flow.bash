@@ -1,11 +1,14 @@
 # Shared by the flows (sourced, not a flow itself): headless DidUdiv runs on data
 # folders of the flow's own, seeding the stored record, and readers of it.
-# Needs: $game (the binary), $tmp (the flow's temporary folder), $flow (its name).
+# Needs: $game (the binary), $tmp (the flow's temporary folder), $flow (its name);
+# $scene, when set, is the scene played instead of DidUdiv's ("launcher": the
+# product's launcher).
 fail() { echo "$flow: $*" >&2; exit 1; }
 
 play() {  # play DATA-NAME SCRIPT-FILE [more options]: adverts off, the log in $tmp/DATA-NAME.log
-  local data="$1" script="$2"; shift 2
-  "$game" --headless --scene sceneMain_Sky --set isOpenAd=false --data-dir "$tmp/$data" \
+  local data="$1" script="$2" first=(--scene "${scene:-sceneMain_Sky}"); shift 2
+  [ "${scene:-}" != launcher ] || first=()
+  "$game" --headless "${first[@]}" --set isOpenAd=false --data-dir "$tmp/$data" \
     --script "$script" --seconds 300 --log-file "$tmp/$data.log" "$@" 2> /dev/null \
     || fail "$data: the game exited with status $? (log: $(grep -m1 '^\[error\]' "$tmp/$data.log"))"
   ! grep -q '^\[error\]' "$tmp/$data.log" || fail "$data: $(grep -m1 '^\[error\]' "$tmp/$data.log")"
@@ -26,8 +29,9 @@ seed() {  # seed DATA-NAME MEMBER VALUE [MEMBER VALUE ...]: set members of the s
   sqlite3 "$tmp/$data/prefs.db" "UPDATE prefs SET value = json_set(value$set) WHERE key = '_SaveKey';"
 }
 
-# record FILE: the DidUdiv record of a --dump-prefs output (its quotes come escaped).
-record() { grep -o '"_SaveKey":"[^}]*}' "$1" | sed 's/\\"/"/g'; }
+# record FILE [KEY]: the record under KEY (DidUdiv's "_SaveKey") of a --dump-prefs
+# output (its quotes come escaped).
+record() { grep -o "\"${2:-_SaveKey}\":\"[^}]*}" "$1" | sed 's/\\"/"/g'; }
 # field NAME RECORD: one member's value.
 field() { grep -oE "\"$1\":(\"[^\"]*\"|[^,}]*)" <<< "$2" | cut -d: -f2 | tr -d '"'; }
 expect_field() {  # expect_field WHAT NAME RECORD EXPECTED

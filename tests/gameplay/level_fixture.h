@@ -2,8 +2,9 @@
 // layouts replaced by the two test levels of fixtures/TestLevels, chained as "Level1",
 // "Level2", ... (odd numbers LevelA, even LevelB, each placed at the previous one's
 // finish), plus the spare-ball pickup "Prop/Obj_ResetObj" and the effects "Effects/..."
-// of fixtures/ where the built content has none. No GoogleTest here, so that bench/ can
-// use it too.
+// of fixtures/ where the built content has none; WaterContent: the built content with
+// the VozedOvud levels of fixtures/WaterLevels ("Level1_Water", ...). No GoogleTest
+// here, so that bench/ can use it too.
 #pragma once
 
 #include <filesystem>
@@ -21,6 +22,16 @@ namespace fs = std::filesystem;
 // An absolute path (the build defines it): the links made below point into it, and
 // __FILE__ is relative when the compiler cache rewrites paths.
 inline fs::path FixtureDir() { return RB_GAMEPLAY_FIXTURE_DIR; }
+
+// Links every entry of `from` into `to`, but those named in `except`.
+inline void LinkAll(const fs::path& from, const fs::path& to, const std::set<std::string>& except) {
+  fs::create_directories(to);
+  for (const auto& entry : fs::directory_iterator(from)) {
+    const std::string name = entry.path().filename().string();
+    if (except.count(name)) continue;
+    fs::create_symlink(entry.path(), to / name);
+  }
+}
 
 class TestContent {
  public:
@@ -64,15 +75,32 @@ class TestContent {
   const fs::path& root() const { return root_; }
 
  private:
-  static void LinkAll(const fs::path& from, const fs::path& to, const std::set<std::string>& except) {
-    fs::create_directories(to);
-    for (const auto& entry : fs::directory_iterator(from)) {
-      const std::string name = entry.path().filename().string();
-      if (except.count(name)) continue;
-      fs::create_symlink(entry.path(), to / name);
-    }
-  }
+  std::string previous_;
+  fs::path root_;
+};
 
+// The built content, its VozedOvud levels taken from fixtures/WaterLevels.
+class WaterContent {
+ public:
+  explicit WaterContent(const fs::path& built)
+      : previous_(rb::paths::ContentRoot()),
+        root_(fs::temp_directory_path() / ("rb_water_" + std::to_string(std::random_device{}()))) {
+    LinkAll(built, root_, {"Resources"});
+    LinkAll(built / "Resources", root_ / "Resources", {"VozedOvud"});
+    LinkAll(built / "Resources" / "VozedOvud", root_ / "Resources" / "VozedOvud", {"Prefabs"});
+    LinkAll(built / "Resources" / "VozedOvud" / "Prefabs", root_ / "Resources" / "VozedOvud" / "Prefabs", {"Level"});
+    fs::create_directory_symlink(FixtureDir() / "WaterLevels", root_ / "Resources" / "VozedOvud" / "Prefabs" / "Level");
+    rb::paths::SetContentRoot(root_.string());
+  }
+  ~WaterContent() {
+    rb::paths::SetContentRoot(previous_);
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+  WaterContent(const WaterContent&) = delete;
+  WaterContent& operator=(const WaterContent&) = delete;
+
+ private:
   std::string previous_;
   fs::path root_;
 };

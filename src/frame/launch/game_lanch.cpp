@@ -48,5 +48,7 @@ void GameLanchOf<M, Self>::Update() {
 }
 
 template class GameLanchOf<DidUdivMode, GameLanch>;
+template class GameLanchOf<VozedOvudMode, GameLanch_VozedOvud>;
 
 RB_REGISTER_COMPONENT(GameLanch);
+RB_REGISTER_COMPONENT(GameLanch_VozedOvud);

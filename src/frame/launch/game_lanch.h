@@ -26,4 +26,9 @@ class GameLanch final : public GameLanchOf<DidUdivMode, GameLanch> {
   RB_COMPONENT(GameLanch)
 };
 
+class GameLanch_VozedOvud final : public GameLanchOf<VozedOvudMode, GameLanch_VozedOvud> {
+  RB_COMPONENT(GameLanch_VozedOvud)
+};
+
 extern template class GameLanchOf<DidUdivMode, GameLanch>;
+extern template class GameLanchOf<VozedOvudMode, GameLanch_VozedOvud>;

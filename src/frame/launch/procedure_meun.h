@@ -12,5 +12,7 @@ class Procedure_MeunT : public ProcedureBase {
 };
 
 class Procedure_Meun final : public Procedure_MeunT<DidUdivMode> {};
+class Procedure_Meun_Water final : public Procedure_MeunT<VozedOvudMode> {};
 
 extern template class Procedure_MeunT<DidUdivMode>;
+extern template class Procedure_MeunT<VozedOvudMode>;

@@ -10,6 +10,7 @@
 #include "base/my_gamemanager.h"
 #include "gameplay/autopilot/autopilot.h"
 #include "gameplay/level_root/game_root_ctrl.h"
+#include "gameplay/level_root/game_root_ctrl_water.h"
 #include "gameplay/level_root/mode_services.h"
 #include "platform/app/modules.h"
 #include "platform/core/log.h"
@@ -20,6 +21,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
 #include "services/common/common.h"
+#include "services/common/common_water.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
@@ -29,7 +31,7 @@ namespace {
 // The modes whose level root exists, in the order --help lists them.
 template <class... Modes>
 struct ModeList {};
-using LevelCheckModes = ModeList<DidUdivMode>;
+using LevelCheckModes = ModeList<DidUdivMode, VozedOvudMode>;
 
 // The launcher's gravity for the mode (weaker in the PC test mode).
 template <class M>
@@ -38,6 +40,13 @@ rb::Vec3 ModeGravity() {
 }
 
 const rb::Vec2 kScreen(540, 960);
+
+// A win leaves the level where it is and the main screen reloads it (one live level).
+template <class Root>
+constexpr bool MainScreenReloads() {
+  if constexpr (requires { Root::kMainScreenReloads; }) return Root::kMainScreenReloads;
+  return false;
+}
 
 }  // namespace
 
@@ -152,6 +161,7 @@ LevelResult LevelCheckOf<M>::Play(int level) {
     saves.saveData().OutLevel += 1;
     saves.SaveToLocal();
     common.skinTrialNum += 1;
+    if constexpr (MainScreenReloads<LevelRoot>()) EventMgr::Instance()->Emit(M::EventNames::gameRestarte);
     readyLevel_ = level + 1;
     return result;
   }
@@ -162,6 +172,7 @@ LevelResult LevelCheckOf<M>::Play(int level) {
 }
 
 template class LevelCheckOf<DidUdivMode>;
+template class LevelCheckOf<VozedOvudMode>;
 
 namespace {
 

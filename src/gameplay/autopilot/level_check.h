@@ -72,6 +72,7 @@ class LevelCheckOf {
 
 using LevelCheck = LevelCheckOf<DidUdivMode>;
 extern template class LevelCheckOf<DidUdivMode>;
+extern template class LevelCheckOf<VozedOvudMode>;
 
 // The modes --check-levels accepts: those whose level root exists.
 std::vector<std::string> LevelCheckModeNames();

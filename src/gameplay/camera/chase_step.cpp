@@ -34,6 +34,18 @@ float ChaseFieldOfView(float fov, float speed, float dt) {
   return rb::math::Lerp(fov, 60.0f, std::min(1.0f, speed * dt * 0.3f));
 }
 
+template <class T>
+constexpr float FallRootFraction() {
+  if constexpr (requires { T::kFallRootFraction; }) return T::kFallRootFraction;
+  return T::kRootFraction;
+}
+
+template <class T>
+constexpr float YawFactor() {
+  if constexpr (requires { T::kYawFactor; }) return T::kYawFactor;
+  return 1;
+}
+
 }  // namespace
 
 template <class M>
@@ -51,27 +63,34 @@ ChaseResult ChaseStep(const ChaseRig& rig, const ChaseBall& ball, float angle, f
     if (rig.lens) rig.lens->fieldOfView = ChaseFieldOfView(rig.lens->fieldOfView, s, dt);
   }
 
+  // Early in the air (and over a fall to death) DidUdiv's root keeps its height.
+  const Vec3 inAir = T::kHoldsHeightInAir ? Vec3(P.x, R.y, P.z) : P;
   Vec3 target;
-  bool risesOverFall = false;
+  bool overFall = false;
   if (ball.isGround) {
-    target = P + Vec3(0, h + T::kGroundLift, 0);
+    target = P + Vec3(0, (T::kGroundLiftBySpeed ? h : 0) + T::kGroundLift, 0);
   } else if (FallingToDeath<T>(ball, out.hit)) {
-    target = Vec3(P.x, R.y, P.z);
-    risesOverFall = true;
+    target = inAir;
+    overFall = true;
   } else {
-    target = ball.groundTime < 0.5f ? Vec3(P.x, R.y, P.z) : P + Vec3(0, h, 0);
+    target = ball.groundTime < 0.5f ? inAir : P + Vec3(0, h, 0);
   }
-  rig.root.setPosition(rb::math::Lerp(R, target, T::kRootFraction * dt));
+  const float rootFraction = overFall ? FallRootFraction<T>() : T::kRootFraction;
+  rig.root.setPosition(rb::math::Lerp(R, target, rootFraction * dt));
 
-  // Over the kill plane the camera rises to look down on the fall.
-  const Vec3 local = risesOverFall ? Vec3(0, 3, 0) : ball.cameraStartPos;
+  const Vec3 local = overFall ? T::FallCameraLocal(rig.camera.localPosition()) : ball.cameraStartPos;
   rig.camera.setLocalPosition(rb::math::Lerp(rig.camera.localPosition(), local, T::kLocalFraction * dt));
 
-  rb::tween::LookAt(rig.camera, P + rb::math::kUp * T::kLookHeight, dt);
+  const Vec3 look = P + rb::math::kUp * T::kLookHeight;
+  if constexpr (T::kLooksAtOnce) {
+    rig.camera.LookAt(look);
+  } else {
+    rb::tween::LookAt(rig.camera, look, dt);
+  }
 
   out.speed = s;
   if (s > 0) {
-    out.angle = rb::math::SignedAngle(Flat(v), Flat(rig.root.forward()), rb::math::kUp);
+    out.angle = YawFactor<T>() * rb::math::SignedAngle(Flat(v), Flat(rig.root.forward()), rb::math::kUp);
     const float turn = s * dt * std::abs(out.angle) * ball.cameraRotaSpeed;
     rig.root.Rotate(Vec3(0, out.angle > 0 ? -turn : turn, 0), true);
   }
@@ -79,3 +98,4 @@ ChaseResult ChaseStep(const ChaseRig& rig, const ChaseBall& ball, float angle, f
 }
 
 template ChaseResult ChaseStep<DidUdivMode>(const ChaseRig&, const ChaseBall&, float, float);
+template ChaseResult ChaseStep<VozedOvudMode>(const ChaseRig&, const ChaseBall&, float, float);

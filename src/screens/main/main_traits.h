@@ -24,8 +24,6 @@ struct MainTraits {
   static void BindKeysAndWheel(UI_Main_CtrlT<M>& main);
   static void ShowKeysAndWheel(UI_Main_CtrlT<M>& main);
   static bool PlayerStartsLevel(const UI_Main_CtrlT<M>& main);
-  // The main-game procedure, which closes every screen, this one included.
-  static void StartLevel();
 };
 
 template <>
@@ -41,6 +39,4 @@ struct MainTraits<VozedOvudMode> {
   static void BindKeysAndWheel(UI_Main_CtrlT<M>& main);
   static void ShowKeysAndWheel(UI_Main_CtrlT<M>&) {}
   static bool PlayerStartsLevel(const UI_Main_CtrlT<M>& main);
-  // In a file of its own (start_level_water.cpp): it names VozedOvud's procedure.
-  static void StartLevel();
 };

@@ -79,11 +79,6 @@ bool MainTraits<M>::PlayerStartsLevel(const UI_Main_CtrlT<M>& main) {
   return rb::Input::touchCount() > 0 && rb::Input::GetTouch(0).phase == rb::TouchPhase::Moved;
 }
 
-template <class M>
-void MainTraits<M>::StartLevel() {
-  ProcedureManager::Instance().ChangeProcedure<typename LaunchTraits<M>::MainGame>();
-}
-
 void MainTraits<VozedOvudMode>::Labels(UI_Main_CtrlT<VozedOvudMode>& main) {
   SetLabelImages<VozedOvudMode>(main, {{"Root_CurLevel/Text_LevelTips", "Main_Root_CurLevel"},
                                        {"Btn_skin", "Main_skin_Tips"},
@@ -277,7 +272,7 @@ void UI_Main_CtrlT<M>::Update() {
   if (const char* line = MainTraits<M>::kStartLine) Debugger::Log(line);
   EventMgr::Instance()->Emit(M::EventNames::addLevelReset);
   // The main-game procedure closes every screen, this one included.
-  MainTraits<M>::StartLevel();
+  ProcedureManager::Instance().ChangeProcedure<typename LaunchTraits<M>::MainGame>();
 }
 
 template <class M>

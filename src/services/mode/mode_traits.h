@@ -17,6 +17,8 @@
 //   frame/launcher/mode_entry.cpp         kXEntry = ModeEntryOf<XMode>(its own step, if any)
 //   gameplay/level_root/game_root_ctrl.h  LevelRootTraits<XMode>: content paths and the steps
 //                                         Levels, Win, Death, KillPlane (one level: its own level set)
+//                                         (VozedOvud's root is a class of its own on the
+//                                         same pieces: level_root/game_root_ctrl_water.h)
 //   gameplay/ball/ball_controller.h       BallTraits<XMode>: values and the steps Steering,
 //                                         Falling, Roll, Contacts (by name or by tag)
 //   gameplay/ball/collision_name.h        CollisionName_X, the tags and names it knows
