@@ -83,15 +83,20 @@ void DebugGuiPainter::Draw() {
   const int count = data->CmdListsCount;
   const int windows = count > 0 && data->CmdLists[count - 1] == ImGui::GetForegroundDrawList() ? count - 1 : count;
   KeyOf(*data, data->CmdLists, windows, generation, current_);
-  if (current_ != drawn_) {
-    ImDrawData part = Part(*data, data->CmdLists, windows);
+  ImDrawData part = Part(*data, data->CmdLists, windows);
+  if (current_ != layered_ && current_ == previous_) {
     windows_.BeginRedraw(static_cast<int>(data->DisplaySize.x * data->FramebufferScale.x),
                          static_cast<int>(data->DisplaySize.y * data->FramebufferScale.y));
     ImGui_ImplOpenGL3_RenderDrawData(&part);
     windows_.EndRedraw();
-    std::swap(current_, drawn_);
+    layered_ = current_;
   }
-  windows_.Composite();
+  if (current_ == layered_) {
+    windows_.Composite();
+  } else {
+    ImGui_ImplOpenGL3_RenderDrawData(&part);
+  }
+  std::swap(current_, previous_);
   if (windows == count) return;
   ImDrawData labels = Part(*data, data->CmdLists + windows, count - windows);
   ImGui_ImplOpenGL3_RenderDrawData(&labels);

@@ -29,7 +29,9 @@ class GuiLayer {
  private:
   void Make(int width, int height);
   void Release();
-  GLuint framebuffer_ = 0, texture_ = 0, vertexArray_ = 0;
+  // Drawn into `texture_`, laid over from a copy: llvmpipe waits for every pending
+  // drawing before it samples a texture that was drawn into.
+  GLuint framebuffer_ = 0, texture_ = 0, shown_ = 0, vertexArray_ = 0;
   int width_ = 0, height_ = 0;
   std::unique_ptr<GlProgram> program_;
   GLint previousFramebuffer_ = 0;

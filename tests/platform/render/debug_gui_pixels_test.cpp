@@ -1,5 +1,5 @@
-// The debug overlay on the real renderer: its windows are kept in a layer between
-// changes, so every change must reach the picture of the next frame.
+// The debug overlay on the real renderer: its windows are kept in a layer while they
+// stay the same, so every change must reach the pictures of the frames after it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,7 +67,9 @@ TEST_F(DebugGuiPixelsTest, EveryChangeReachesTheNextPicture) {
     EXPECT_EQ(Picture(), before) << "the same frame drawn again";
     c.change();
     Frame({0, 0}, false);
-    EXPECT_NE(Picture(), before);
+    EXPECT_NE(Picture(), before) << "the frame of the change";
+    Frame({0, 0}, false);
+    EXPECT_NE(Picture(), before) << "a frame after it";
   }
 }
 
@@ -77,7 +79,7 @@ TEST_F(DebugGuiPixelsTest, AMovedWindowLeavesNothingBehind) {
   // Dragged by its title bar, 300 pixels right and 500 down.
   for (Vec2 at : {Vec2(100, 30), Vec2(400, 530)}) Frame(at, true);
   Frame({400, 530}, false);
-  Frame({0, 0}, false);
+  for (int i = 0; i < 2; ++i) Frame({0, 0}, false);  // still: the windows come from their layer
   ASSERT_FLOAT_EQ(window_.x, 320);
   Draw();
   EXPECT_EQ(CountDiffering(20, kHeight - 70, 300, kHeight - 20, Rgb{}), 0) << "the frame's black where it was";
