@@ -1,5 +1,7 @@
 // The debug overlay on the real renderer: its windows are kept in a layer while they
 // stay the same, so every change must reach the pictures of the frames after it.
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +46,12 @@ class DebugGuiPixelsTest : public RenderTest {
     return Display()->ReadPixels();
   }
 
+  static int LargestDifference(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) largest = std::max(largest, std::abs(a[i] - b[i]));
+    return largest;
+  }
+
   int pass_ = 0;
   debug_gui::Rect window_{20, 20, 300, 400};
   Vec2 scroll_;
@@ -67,9 +75,12 @@ TEST_F(DebugGuiPixelsTest, EveryChangeReachesTheNextPicture) {
     EXPECT_EQ(Picture(), before) << "the same frame drawn again";
     c.change();
     Frame({0, 0}, false);
-    EXPECT_NE(Picture(), before) << "the frame of the change";
+    const std::vector<unsigned char> direct = Picture();
+    EXPECT_NE(direct, before) << "the frame of the change";
     Frame({0, 0}, false);
-    EXPECT_NE(Picture(), before) << "a frame after it";
+    const std::vector<unsigned char> layered = Picture();
+    EXPECT_NE(layered, before) << "a frame after it";
+    EXPECT_LE(LargestDifference(direct, layered), 1) << "the layer shows what drawing directly shows";
   }
 }
 
