@@ -1,9 +1,6 @@
 // The VozedOvud HUD's skip button and the level root it moves: the one place that
-// names the root, so the HUD builds before the root's class is there.
-#include "base/debugger.h"
+// names the root, so the HUD's traits need not include it.
 #include "gameplay/hud/hud_traits.h"
+#include "gameplay/level_root/game_root_ctrl_water.h"
 
-void HudTraits<VozedOvudMode>::SkipLevel() {
-  // Until GameRootCtrl_Water lands: GameRootCtrl_Water::SkipLevel().
-  Debugger::LogWarning("btnSkipLevel: VozedOvud has no level root to skip yet");
-}
+void HudTraits<VozedOvudMode>::SkipLevel() { GameRootCtrl_Water::SkipLevel(); }
