@@ -32,7 +32,7 @@ json ParseFile(const std::string& path, const std::string& label) {
   if (!std::filesystem::is_regular_file(path, ec)) throw DataError(label + ": file not found");
   try {
     return json::parse(ReadFile(path));
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
     throw DataError(label + ": syntax error: " + e.what());
   }
 }

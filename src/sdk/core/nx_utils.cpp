@@ -7,6 +7,7 @@
 #include "platform/content/resources.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
+#include "platform/core/log_excerpt.h"
 #include "platform/scene/registry.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/android/nx_android_bridge.h"
@@ -79,7 +80,7 @@ nlohmann::json NxUtils::loadConfig() {
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     throw std::runtime_error(std::string(kPath) + ": " + e.what());
   }
   const char* section = PlatUtils::isWechat() ? "wechat" : "test";
@@ -162,7 +163,7 @@ void NxUtils::showLog(std::string_view message) {
 }
 
 void NxUtils::rewardVideoAdCallBack(const std::string& result) {
-  showLog("rewardVideoAdCallBack result：" + result);
+  showLog("rewardVideoAdCallBack result：" + rb::log::Excerpt(result));
   if (adManager) adManager->rewardVideoAdCallBack(result);
 }
 
