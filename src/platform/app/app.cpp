@@ -180,7 +180,16 @@ Vec2 App::screenSize() {
   return s.display ? s.display->size() : Vec2(s.options.width, s.options.height);
 }
 
-void App::Quit(int status) { State().quitStatus = status; }
+void App::Quit(int status) {
+  std::optional<int>& quit = State().quitStatus;
+  if (!quit || *quit == kExitDone) quit = status;
+}
+
+void App::QuitWithError(const std::string& message) {
+  std::cerr << "rollingball: " << message << '\n';
+  log::Error(message);
+  Quit(kExitFatal);
+}
 
 bool App::Screenshot(const std::string& file) {
   auto& s = State();
