@@ -1,6 +1,9 @@
 #include "platform/app/app.h"
 
+#include <signal.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -33,6 +36,31 @@ struct RunState {
 RunState& State() {
   static RunState state;
   return state;
+}
+
+// SIGINT and SIGTERM end the run after the frame in progress, so that the managers save
+// as on any other quit. A second signal acts as usual (the handler resets itself).
+volatile std::sig_atomic_t stopSignal = 0;
+
+void StopOnSignal(int signal) { stopSignal = signal; }
+
+void InstallStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = StopOnSignal;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+// A script that has not finished when the frame or time limit ends the run failed: its
+// step in progress is named.
+int EndOfLimit(std::optional<ScriptRunner>& script, bool scriptRunning, const char* limit) {
+  if (!script || !scriptRunning) return kExitDone;
+  const std::string failure = script->FailCurrent(std::string("still running when ") + limit + " ended");
+  std::cerr << failure << '\n';
+  log::Error(failure);
+  return kExitScriptFailed;
 }
 
 // Mouse drags become touches (the phone path) when --touch is on.
@@ -97,7 +125,12 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
   FramePacer pacer;
   auto last = std::chrono::steady_clock::now();
   long long frames = 0;
+  bool scriptRunning = false;
   while (true) {
+    if (stopSignal) {
+      log::Info(stopSignal == SIGINT ? "interrupted (SIGINT): quitting" : "terminated (SIGTERM): quitting");
+      return kExitDone;
+    }
     auto frameStart = std::chrono::steady_clock::now();
     InputFrame input;
     float dt = dtFixed;
@@ -119,7 +152,9 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
         dt = std::min(std::chrono::duration<float>(frameStart - last).count(), 1.0f / 3.0f);
       }
       if (script) {
-        switch (script->Next(dt, s.display->size(), input)) {
+        const ScriptRunner::Status status = script->Next(dt, s.display->size(), input);
+        scriptRunning = status == ScriptRunner::Status::Running;
+        switch (status) {
           case ScriptRunner::Status::Failed:
             std::cerr << script->failure() << '\n';
             log::Error(script->failure());
@@ -148,8 +183,8 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
     }
     ++frames;
     if (s.quitStatus) return *s.quitStatus;
-    if (o.frames && frames >= *o.frames) return kExitDone;
-    if (o.seconds && Time::unscaledTime() >= *o.seconds) return kExitDone;
+    if (o.frames && frames >= *o.frames) return EndOfLimit(script, scriptRunning, "--frames");
+    if (o.seconds && Time::unscaledTime() >= *o.seconds) return EndOfLimit(script, scriptRunning, "--seconds");
     if (!o.headless && !o.dt) {
       const auto due = pacer.Next(frameStart, std::chrono::steady_clock::now(), Time::targetFrameRate());
       s.display->ShowBy(due);
@@ -160,6 +195,8 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
   }
 }
 
+const settings::Name kLanguageSetting{"language"};
+
 }  // namespace
 
 const AppOptions& App::options() { return State().options; }
@@ -168,7 +205,7 @@ void App::SetOptions(const AppOptions& options) { State().options = options; }
 bool App::isEditor() { return !State().options.headless && State().options.target == RuntimeTarget::Debug; }
 
 std::string App::DeviceLanguage() {
-  if (auto forced = settings::Find("language")) return *forced;
+  if (auto forced = settings::Find(kLanguageSetting)) return *forced;
   for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     if (const char* v = std::getenv(var); v && *v) return LanguageFromLocale(v);
   }
@@ -200,12 +237,20 @@ int App::Run(const AppOptions& options) {
   RunState& s = State();
   s.options = options;
   s.quitStatus.reset();
+  stopSignal = 0;
+  InstallStopSignals();
 
   std::optional<ScriptRunner> script;
   std::unique_ptr<InputRecorder> recorder;
   std::unique_ptr<InputReplay> replay;
   try {
     if (!options.scriptFile.empty()) script.emplace(ScriptRunner::Load(options.scriptFile));
+  } catch (const ScriptError& e) {
+    // A script that cannot run is bad usage, like any other argument that cannot.
+    std::cerr << "rollingball: " << e.what() << '\n';
+    return kExitUsage;
+  }
+  try {
     if (!options.replayFile.empty()) {
       replay = std::make_unique<InputReplay>(options.replayFile);
       Random::Seed(replay->header().seed);
