@@ -35,7 +35,7 @@ expect 0 '' --dt 0.05 --set sdk.server=http://127.0.0.1:1 --frames 2
 
 # A signal during play: the run quits after its frame and the first-start record is stored.
 for signal in INT TERM; do
-  rm -rf "$tmp/play"
+  rm -rf "$tmp/play" "$tmp/play.log"
   "$game" --headless --scene sceneMain_Sky --set isOpenAd=false --data-dir "$tmp/play" --seconds 100000 \
     --log-file "$tmp/play.log" > /dev/null 2>&1 &
   pid=$!
