@@ -64,7 +64,9 @@ class BrokenContentStart : public ::testing::TestWithParam<BrokenContent> {
   // Starts the DidUdiv mode on the content; its exit status, stderr in `errors_`.
   int Start() {
     const fs::path err = root_ / "stderr.txt";
-    const std::string cmd = std::string("\"") + RB_GAME_BINARY + "\" --headless --scene sceneMain_Sky --set isOpenAd=false" +
+    // What is checked is the exit status: a leak report of a sanitized game (its
+    // libraries keep what they allocated) would replace it.
+    const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 \"") + RB_GAME_BINARY + "\" --headless --scene sceneMain_Sky --set isOpenAd=false" +
                             " --content \"" + (root_ / "content").string() + "\" --data-dir \"" +
                             (root_ / "data").string() + "\" --seconds 20 > /dev/null 2> \"" + err.string() + "\"";
     const int status = std::system(cmd.c_str());
