@@ -3,7 +3,8 @@
 # times on one data folder. After each kill the store must pass SQLite's integrity
 # check, every record in it must parse as JSON, no record may be lost, no OutLevel or
 # Coin may go backwards (autopilot play only wins levels and picks up coins), and the
-# game must open the store again.
+# game must start on the store and read its record. Before each run the record's keys
+# are set to 0, so that no key chest stands between a win and the next level.
 #   scripts/kill_soak.sh N [GAME]
 set -euo pipefail
 runs="${1:?usage: scripts/kill_soak.sh N [GAME]}"
@@ -28,6 +29,8 @@ fail() { echo "kill soak, kill $1: $2" >&2; echo "data folder kept in $tmp.kept"
 declare -A best  # record key and member -> highest value seen
 records_seen=""
 for kill in $(seq "$runs"); do
+  [ ! -f "$db" ] || sqlite3 "$db" "UPDATE prefs SET value = json_set(value, '\$.Key', 0)
+                                   WHERE key = '_SaveKey' AND json_valid(value);"
   "$game" --headless --scene sceneMain_Sky --set isOpenAd=false --data-dir "$data" \
     --script "$tmp/play.jsonl" --seconds 600 > /dev/null 2>&1 &
   pid=$!
@@ -51,8 +54,9 @@ for kill in $(seq "$runs"); do
     best[$key.$member]="$value"
   done < <(sqlite3 "$db" "SELECT key, 'OutLevel', json_extract(value, '\$.OutLevel') FROM prefs WHERE type = 'string' AND json_valid(value)
                           UNION ALL SELECT key, 'Coin', json_extract(value, '\$.Coin') FROM prefs WHERE type = 'string' AND json_valid(value);")
-  "$game" --headless --scene Empty --frames 1 --data-dir "$data" > /dev/null 2> "$tmp/open.err" \
-    || fail "$kill" "the game cannot open the store: $(head -3 "$tmp/open.err")"
+  "$game" --headless --scene sceneMain_Sky --set isOpenAd=false --frames 3 --data-dir "$data" \
+    --log-file "$tmp/open.log" > /dev/null 2>&1 || fail "$kill" "the game cannot start on the store"
+  ! grep -q 'cannot be read' "$tmp/open.log" || fail "$kill" "$(grep -m1 'cannot be read' "$tmp/open.log")"
 done
 summary=""
 for k in "${!best[@]}"; do summary="$summary $k=${best[$k]}"; done
