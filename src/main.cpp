@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
 
   cli.add_flag("--headless", options.headless, "no window, silent audio, fixed frame time");
   // A frame is never longer than the 1/3 s the frame loop caps a real frame at.
-  cli.add_option("--dt", dt, "fixed frame time in seconds (headless default 1/60)")
+  cli.add_option("--dt", dt, "fixed frame time in seconds, at most 1/3 (headless default 1/60)")
       ->check(NumberAbove0(1.0 / 3, false, "seconds above 0 and at most 0.333 (a frame is at most 1/3 s)"));
   auto* framesOpt = cli.add_option("--frames", frames, "quit after N frames")
                         ->check(NumberAbove0(1e15, true, "a whole number of frames above 0"));
