@@ -7,8 +7,11 @@
 # clang in ./build-tsan (g++ 12 warns on Asio's fences there and clang does not).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# -O1 and line tables only: the sanitizers' compile takes less than half as long as
+# at -O2 with full debug information, and stack traces still name file and line.
 if [ ! -f build-asan/build.ninja ]; then
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRB_SANITIZE=ON
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRB_SANITIZE=ON \
+    -DRB_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 fi
 cmake --build build-asan -j "$(nproc)" --target rb_tests game_content
 drawing='Pixels|Screenshot|FrameTarget'
