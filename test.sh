@@ -12,5 +12,6 @@ ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600
 levels_data="$(mktemp -d)"
 build/bin/rollingball --headless --check-levels DidUdiv --data-dir "$levels_data" 2> /dev/null
 build/bin/rollingball --headless --check-levels Tessel --data-dir "$levels_data" 2> /dev/null
+build/bin/rollingball --headless --check-levels VozedOvud --data-dir "$levels_data" 2> /dev/null
 rm -rf "$levels_data"
 echo "all tests passed"

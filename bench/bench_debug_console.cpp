@@ -1,5 +1,5 @@
 // CPU a frame of the debug console (window open) and the frame meter: their GUI pass,
-// and their drawing over an offscreen frame. The argument is the number of lines in the
+// and their drawing over an offscreen frame, with the console unchanged or changing. The argument is the number of lines in the
 // console's list; -1 is the same frame without console and meter.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -52,13 +52,20 @@ render::GlDisplay* Display() {
 }
 
 // The renderer's CPU for the frame (llvmpipe's rasterising is kept out, as in bench_render;
-// its vertex work on this thread is not, and grows with the text in view).
-void BM_DebugConsoleDraw(benchmark::State& state) {
+// its vertex work on this thread is not, and grows with the text drawn). Each frame is laid
+// out anew, untimed, as the game does; `newLine` logs a line before each, so the console's
+// windows change every frame.
+void MeasureDraw(benchmark::State& state, bool newLine) {
   if (!Display()) return state.SkipWithError("no offscreen GL context");
   BuildWorld(static_cast<int>(state.range(0)));
   Display()->Draw();
   glFinish();
+  int logged = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    if (newLine) DebugMgr::Log("GameRootCtrl new line " + std::to_string(logged++));
+    Frame();
+    state.ResumeTiming();
     Display()->Draw();
     state.PauseTiming();
     glFinish();
@@ -66,7 +73,12 @@ void BM_DebugConsoleDraw(benchmark::State& state) {
   }
   World::Get().Reset();
 }
+
+void BM_DebugConsoleDraw(benchmark::State& state) { MeasureDraw(state, false); }
 BENCHMARK(BM_DebugConsoleDraw)->Arg(-1)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_DebugConsoleDrawNewLineEachFrame(benchmark::State& state) { MeasureDraw(state, true); }
+BENCHMARK(BM_DebugConsoleDrawNewLineEachFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

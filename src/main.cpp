@@ -1,6 +1,7 @@
 // rollingball: the command line, then the app's frame loop.
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <iostream>
 
 #include "base/my_gamemanager.h"
@@ -12,6 +13,28 @@
 #include "platform/render/render.h"
 
 namespace {
+
+// Seconds or a count of frames: a finite number above 0 and at most `most`, with a
+// message in those words (CLI11's own range check prints the largest double).
+CLI::Validator NumberAbove0(double most, bool whole, const std::string& what) {
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        double value = 0;
+        std::size_t used = 0;
+        try {
+          value = std::stod(text, &used);
+        } catch (const std::exception&) {
+          used = 0;
+        }
+        const bool fits = used == text.size() && std::isfinite(value) && value > 0 && value <= most &&
+                          (!whole || value == std::floor(value));
+        return fits ? "" : "expects " + what + ", got '" + text + "'";
+      },
+      "");
+}
+
+const CLI::Validator kNotEmpty(
+    [](std::string& text) -> std::string { return text.empty() ? "expects a value, got an empty one" : ""; }, "");
 
 const char* LauncherScene(CurGame product) {
   return product == CurGame::Fennling ? "SceneMain_Fenn" : "SceneMain_Dasher";
@@ -29,21 +52,27 @@ int main(int argc, char** argv) {
   std::vector<std::string> sets;
 
   cli.add_flag("--headless", options.headless, "no window, silent audio, fixed frame time");
-  cli.add_option("--dt", dt, "fixed frame time in seconds (headless default 1/60)")->check(CLI::PositiveNumber);
-  auto* framesOpt = cli.add_option("--frames", frames, "quit after N frames")->check(CLI::PositiveNumber);
-  auto* secondsOpt = cli.add_option("--seconds", seconds, "quit after S seconds of unscaled time")->check(CLI::PositiveNumber);
-  cli.add_option("--scene", options.firstScene, "first scene (default: the product's launcher scene)");
+  // A frame is never longer than the 1/3 s the frame loop caps a real frame at.
+  cli.add_option("--dt", dt, "fixed frame time in seconds, at most 1/3 (headless default 1/60)")
+      ->check(NumberAbove0(1.0 / 3, false, "seconds above 0 and at most 0.333 (a frame is at most 1/3 s)"));
+  auto* framesOpt = cli.add_option("--frames", frames, "quit after N frames")
+                        ->check(NumberAbove0(1e15, true, "a whole number of frames above 0"));
+  auto* secondsOpt = cli.add_option("--seconds", seconds, "quit after S seconds of unscaled time")
+                         ->check(NumberAbove0(1e9, false, "a number of seconds above 0"));
+  cli.add_option("--scene", options.firstScene, "first scene (default: the product's launcher scene)")->check(kNotEmpty);
   cli.add_option("--product", product, "MarshDasher|Fennling")->check(CLI::IsMember({"MarshDasher", "Fennling"}));
   cli.add_option("--target", target, "debug|android|wechat")->check(CLI::IsMember({"debug", "android", "wechat"}));
-  cli.add_option("--data-dir", dataDir, "persistent store folder (default: $XDG_DATA_HOME/rollingball)");
-  cli.add_option("--content", content, "content root");
+  cli.add_option("--data-dir", dataDir, "persistent store folder (default: $XDG_DATA_HOME/rollingball)")
+      ->check(kNotEmpty);
+  cli.add_option("--content", content, "content root")->check(kNotEmpty);
   cli.add_option("--set", sets, "NAME=VALUE: an app switch or a setting (sdk.server, language, ...)");
   cli.add_option("--script", options.scriptFile, "automation script (JSON lines)")->check(CLI::ExistingFile);
   cli.add_flag("--touch", options.touch, "mouse drags become touches");
-  cli.add_option("--log-file", logFile, "every log line also goes to FILE");
-  cli.add_option("--screenshot", options.screenshotFile, "PNG of the last frame at exit");
-  cli.add_option("--frame-times", options.frameTimesFile, "each frame's interval and work in ms, to FILE at exit");
-  auto* recordOpt = cli.add_option("--record", options.recordFile, "record the input to FILE");
+  cli.add_option("--log-file", logFile, "every log line also goes to FILE")->check(kNotEmpty);
+  cli.add_option("--screenshot", options.screenshotFile, "PNG of the last frame at exit")->check(kNotEmpty);
+  cli.add_option("--frame-times", options.frameTimesFile, "each frame's interval and work in ms, to FILE at exit")
+      ->check(kNotEmpty);
+  auto* recordOpt = cli.add_option("--record", options.recordFile, "record the input to FILE")->check(kNotEmpty);
   cli.add_option("--replay", options.replayFile, "replay a recorded input FILE")->excludes(recordOpt)->check(CLI::ExistingFile);
   cli.add_flag("--dump-prefs", options.dumpPrefs, "print the persistent store as one JSON object at exit");
   AddGameOptions(cli);
@@ -87,8 +116,14 @@ int main(int argc, char** argv) {
         std::cerr << "rollingball: --set " << name << ": '" << value << "' is not a valid value\n";
         return rb::kExitUsage;
       }
-    } else {
+    } else if (rb::settings::IsDeclared(name)) {
       rb::settings::Set(name, value);
+    } else {
+      std::string known;
+      for (const auto& setting : rb::settings::DeclaredNames()) known += " " + setting;
+      std::cerr << "rollingball: --set " << name << ": no app switch or setting of that name (settings:" << known
+                << ")\n";
+      return rb::kExitUsage;
     }
   }
   if (options.firstScene.empty()) options.firstScene = LauncherScene(MyGamemanager::curGame);

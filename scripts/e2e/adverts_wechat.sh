@@ -57,8 +57,10 @@ expect_login() {  # expect_login NAME: a first start's login report, then droppe
 suffix="&zez=true&app_id=wx5c9a3e1d2b4f6a70&channel=wechat&device_uid=0&uid=4242&game_version=1.0.0"
 
 # Server init comes over the network: the player is still at the launcher when it
-# does, and the platform has loaded its video before the first one is asked for.
-BEFORE_ENTER_WAIT=('{"wait_log": "My_UI_Main: 组件初始化成功：开始展示广告！", "timeout": 10}')
+# does, and the platform has loaded its video before the first one is asked for. A
+# headless run's seconds pass far faster than the stub's on a loaded machine: wait up to
+# just under the SDK's own 60 s deadline.
+BEFORE_ENTER_WAIT=('{"wait_log": "My_UI_Main: 组件初始化成功：开始展示广告！", "timeout": 50}')
 BEFORE_ENTER=("${BEFORE_ENTER_WAIT[@]}")
 BEFORE_VIDEO=('{"wait_log": "reward video OnLoad", "timeout": 5}')
 menu_steps > "$tmp/menu.jsonl"

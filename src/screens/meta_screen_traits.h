@@ -12,11 +12,15 @@ struct MetaScreenTraits;
 
 template <>
 struct MetaScreenTraits<DidUdivMode> {
-  // The screens log their start ("UI_Main_Ctrl_Start", ...).
-  static constexpr bool kLogsOpening = true;
+  // The lines the shop, coin grant and settings log when they open; nullptr: none.
+  // (Each mode's main screen logs its own in its OnOpen.)
+  static constexpr const char* kShopOpenLog = "UI_Shop_Ctrl_start";
+  static constexpr const char* kCoinGrantOpenLog = "UI_AddCoin_Ctrl_Start";
+  static constexpr const char* kSettingsOpenLog = "UI_Set_Ctrl_Start_1";
   // The main screen's shop button.
   static constexpr const char* kShopButton = "Btn_skin";
-  // Interstitial locations of the screens that request one when they open.
+  // Interstitial locations of the screens that request one when they open (shown
+  // through ScreenAdverts, behind the mode's switch).
   static constexpr int kShopInterstitial = NxAdLocation::Level;
   static constexpr int kChestInterstitial = NxAdLocation::Skin;
   static constexpr int kWheelInterstitial = 3;
@@ -32,7 +36,9 @@ struct MetaScreenTraits<DidUdivMode> {
 
 template <>
 struct MetaScreenTraits<TesselMode> {
-  static constexpr bool kLogsOpening = false;
+  static constexpr const char* kShopOpenLog = nullptr;
+  static constexpr const char* kCoinGrantOpenLog = nullptr;
+  static constexpr const char* kSettingsOpenLog = nullptr;
   static constexpr const char* kShopButton = "Btn_shop";
   static constexpr int kShopInterstitial = NxAdLocation::Home;
   static constexpr int kChestInterstitial = NxAdLocation::Home;
@@ -42,4 +48,17 @@ struct MetaScreenTraits<TesselMode> {
   static constexpr bool kChestsHoldPrizeBall = false;
   static constexpr bool kCoinGrantGrowsIn = true;
   static constexpr bool kTrialReturnsToMain = true;
+};
+
+// VozedOvud has no chests, wheel or skin trial.
+template <>
+struct MetaScreenTraits<VozedOvudMode> {
+  static constexpr const char* kShopOpenLog = "UI_Shop_Ctrl_Water_Start";
+  static constexpr const char* kCoinGrantOpenLog = "UI_AddCoin_Ctrl_Water_Start";
+  static constexpr const char* kSettingsOpenLog = nullptr;
+  static constexpr const char* kShopButton = "Btn_skin";
+  static constexpr int kShopInterstitial = NxAdLocation::Home;
+  static constexpr int kCoinGrantInterstitial = NxAdLocation::Home;
+  static constexpr int kSettingsInterstitial = NxAdLocation::Home;
+  static constexpr bool kCoinGrantGrowsIn = false;
 };

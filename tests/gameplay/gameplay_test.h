@@ -33,9 +33,13 @@ namespace gameplay_test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class GameplayTest : public ::testing::Test {
+// A mode's gameplay scene on `Content` (a content root made from the built content):
+// a fresh world, data folder and save record, the mode's gravity, the screen requests
+// collected, and frames run with a fixed step.
+template <class M, class Content>
+class ModeTest : public ::testing::Test {
  protected:
-  GameplayTest() : content_(RB_CONTENT_DIR) {}
+  ModeTest() : content_(RB_CONTENT_DIR) {}
 
   void SetUp() override {
     rb::World::Get().Reset();
@@ -43,46 +47,28 @@ class GameplayTest : public ::testing::Test {
     rb::tween::KillAll();
     rb::app::InstallModules();
     rb::App::SetOptions({});
-    Common::ResetForTests();
-    GameLocalMgr::ResetForTests();
+    M::CommonState::ResetForTests();
+    M::SaveManager::ResetForTests();
     Autopilot::Get().Reset();
-    ModeServices<DidUdivMode>::screenOverride = [this](const std::string& name) { screens.push_back(name); };
-    rb::Physics::setGravity({0, -19.62f, 0});
+    ModeServices<M>::screenOverride = [this](const std::string& name) { screens.push_back(name); };
+    rb::Physics::setGravity({0, M::kGravityY, 0});
     rb::Input::Reset();
     rb::Input::setMultiTouchEnabled(false);
     rb::Input::SetScreenSize({540, 960});
-    GameLocalMgr::Instance().GetFromLocal();
+    M::SaveManager::Instance().GetFromLocal();
   }
 
   void TearDown() override {
-    ModeServices<DidUdivMode>::screenOverride = nullptr;
+    ModeServices<M>::screenOverride = nullptr;
     rb::tween::KillAll();
     rb::World::Get().Reset();
     rb::ClearTemplates();
     rb::App::SetOptions({});
-    Common::ResetForTests();
+    M::CommonState::ResetForTests();
   }
 
-  SaveData& save() { return GameLocalMgr::Instance().saveData(); }
-  Common& common() { return Common::Instance(); }
-
-  // The game root for the record's level, after its first frame (chain and ball made).
-  GameRootCtrl* MakeRoot(int outLevel, int curLevel = 1) {
-    save().OutLevel = outLevel;
-    save().CurLevel = curLevel;
-    rb::GameObject* root = rb::Instantiate(rb::LoadTemplate("GameRoot"));
-    auto* ctrl = root->AddComponent<GameRootCtrl>();
-    RunFrames(1);
-    return ctrl;
-  }
-
-  // The main screen's touch, then the HUD: a run is live.
-  void StartRun() {
-    common().isIdle = true;
-    EventMgr::Instance()->Emit("addLevelReset");
-    rb::Time::setTimeScale(1);
-    common().isGame = true;
-  }
+  auto& save() { return M::SaveManager::Instance().saveData(); }
+  auto& common() { return M::CommonState::Instance(); }
 
   void RunFrames(int n, const rb::InputFrame& input = {}) {
     for (int i = 0; i < n; ++i) {
@@ -101,6 +87,33 @@ class GameplayTest : public ::testing::Test {
     return done();
   }
 
+  std::vector<std::string> screens;
+
+ private:
+  rb::test::TempDataDir data_;
+  Content content_;
+};
+
+class GameplayTest : public ModeTest<DidUdivMode, TestContent> {
+ protected:
+  // The game root for the record's level, after its first frame (chain and ball made).
+  GameRootCtrl* MakeRoot(int outLevel, int curLevel = 1) {
+    save().OutLevel = outLevel;
+    save().CurLevel = curLevel;
+    rb::GameObject* root = rb::Instantiate(rb::LoadTemplate("GameRoot"));
+    auto* ctrl = root->AddComponent<GameRootCtrl>();
+    RunFrames(1);
+    return ctrl;
+  }
+
+  // The main screen's touch, then the HUD: a run is live.
+  void StartRun() {
+    common().isIdle = true;
+    EventMgr::Instance()->Emit("addLevelReset");
+    rb::Time::setTimeScale(1);
+    common().isGame = true;
+  }
+
   // Every payload of an event from now on.
   std::vector<std::any>& Record(const std::string& event) {
     auto& list = heard_.emplace_back(std::make_unique<std::vector<std::any>>());
@@ -113,11 +126,7 @@ class GameplayTest : public ::testing::Test {
   rb::Rigidbody* Body(GameRootCtrl* root) { return root->_playerBall->gameObject()->GetComponent<rb::Rigidbody>(); }
   BallController* Controller(GameRootCtrl* root) { return root->_playerBall->gameObject()->GetComponent<BallController>(); }
 
-  std::vector<std::string> screens;
-
  private:
-  rb::test::TempDataDir data_;
-  TestContent content_;
   std::vector<std::unique_ptr<std::vector<std::any>>> heard_;
 };
 

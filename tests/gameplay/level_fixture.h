@@ -2,8 +2,9 @@
 // layouts replaced by the two test levels of fixtures/TestLevels, chained as "Level1",
 // "Level2", ... (odd numbers LevelA, even LevelB, each placed at the previous one's
 // finish), plus the spare-ball pickup "Prop/Obj_ResetObj" and the effects "Effects/..."
-// of fixtures/ where the built content has none. No GoogleTest here, so that bench/ can
-// use it too.
+// of fixtures/ where the built content has none; WaterContent: the built content with
+// the VozedOvud levels of fixtures/WaterLevels ("Level1_Water", ...). No GoogleTest
+// here, so that bench/ can use it too.
 #pragma once
 
 #include <filesystem>
@@ -21,6 +22,16 @@ namespace fs = std::filesystem;
 // An absolute path (the build defines it): the links made below point into it, and
 // __FILE__ is relative when the compiler cache rewrites paths.
 inline fs::path FixtureDir() { return RB_GAMEPLAY_FIXTURE_DIR; }
+
+// Links every entry of `from` into `to`, but those named in `except`.
+inline void LinkAll(const fs::path& from, const fs::path& to, const std::set<std::string>& except) {
+  fs::create_directories(to);
+  for (const auto& entry : fs::directory_iterator(from)) {
+    const std::string name = entry.path().filename().string();
+    if (except.count(name)) continue;
+    fs::create_symlink(entry.path(), to / name);
+  }
+}
 
 // A throw-away content root, the content root while it lives: the fixtures below fill
 // it with links into the built content and files of their own.
@@ -40,15 +51,6 @@ class ContentOverlay {
   const fs::path& root() const { return root_; }
 
  protected:
-  // Links every entry of `from` into `to`, but those named in `except`.
-  static void LinkAll(const fs::path& from, const fs::path& to, const std::set<std::string>& except) {
-    fs::create_directories(to);
-    for (const auto& entry : fs::directory_iterator(from)) {
-      const std::string name = entry.path().filename().string();
-      if (except.count(name)) continue;
-      fs::create_symlink(entry.path(), to / name);
-    }
-  }
   void Use() const { rb::paths::SetContentRoot(root_.string()); }
 
  private:
@@ -83,6 +85,20 @@ class TestContent : public ContentOverlay {
       x += a ? kEndA[0] : kEndB[0];
       z += a ? kEndA[1] : kEndB[1];
     }
+    Use();
+  }
+};
+
+// The built content, its VozedOvud levels taken from fixtures/WaterLevels.
+class WaterContent : public ContentOverlay {
+ public:
+  explicit WaterContent(const fs::path& built) : ContentOverlay("rb_water_") {
+    const fs::path prefabs = fs::path("Resources") / "VozedOvud" / "Prefabs";
+    LinkAll(built, root(), {"Resources"});
+    LinkAll(built / "Resources", root() / "Resources", {"VozedOvud"});
+    LinkAll(built / "Resources" / "VozedOvud", root() / "Resources" / "VozedOvud", {"Prefabs"});
+    LinkAll(built / prefabs, root() / prefabs, {"Level"});
+    fs::create_directory_symlink(FixtureDir() / "WaterLevels", root() / prefabs / "Level");
     Use();
   }
 };

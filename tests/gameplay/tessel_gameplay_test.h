@@ -41,6 +41,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class TesselContent : public gameplay_test::ContentOverlay {
  public:
   explicit TesselContent(const fs::path& built, int levels = 60) : ContentOverlay("rb_tessel_") {
+    using gameplay_test::LinkAll;
     const fs::path tessel = root() / "Resources" / "Tessel";
     LinkAll(built, root(), {"Resources"});
     LinkAll(built / "Resources", root() / "Resources", {"Tessel"});

@@ -57,6 +57,8 @@ void GameLanchOf<M, Self>::Update() {
 
 template class GameLanchOf<DidUdivMode, GameLanch>;
 template class GameLanchOf<TesselMode, GameLanch_Tessel>;
+template class GameLanchOf<VozedOvudMode, GameLanch_VozedOvud>;
 
 RB_REGISTER_COMPONENT(GameLanch);
 RB_REGISTER_COMPONENT(GameLanch_Tessel);
+RB_REGISTER_COMPONENT(GameLanch_VozedOvud);

@@ -31,5 +31,10 @@ class GameLanch_Tessel final : public GameLanchOf<TesselMode, GameLanch_Tessel> 
   RB_COMPONENT(GameLanch_Tessel)
 };
 
+class GameLanch_VozedOvud final : public GameLanchOf<VozedOvudMode, GameLanch_VozedOvud> {
+  RB_COMPONENT(GameLanch_VozedOvud)
+};
+
 extern template class GameLanchOf<DidUdivMode, GameLanch>;
 extern template class GameLanchOf<TesselMode, GameLanch_Tessel>;
+extern template class GameLanchOf<VozedOvudMode, GameLanch_VozedOvud>;

@@ -12,12 +12,17 @@ class Procedure_Launch;
 class Procedure_PreLoad;
 class Procedure_Meun;
 class Procedure_MainGame;
+class Procedure_Launch_Water;
+class Procedure_PreLoad_Water;
+class Procedure_Meun_Water;
+class Procedure_MainGame_Water;
 class Procedure_Launch_Tessel;
 class Procedure_PreLoad_Tessel;
 class Procedure_Meun_Tessel;
 class Procedure_MainGame_Tessel;
 class UI_Loading_Ctrl;
 class UI_Loading_Ctrl_Tessel;
+class UI_Loading_Ctrl_Water;
 
 template <class M>
 struct LaunchTraits;
@@ -30,6 +35,21 @@ struct LaunchTraits<DidUdivMode> {
   using Menu = Procedure_Meun;
   using MainGame = Procedure_MainGame;
   using LoadingScreen = UI_Loading_Ctrl;
+  static void BeforeLaunch() {}
+};
+
+// VozedOvud says in the log when a first run (or a lost ownership string) makes the
+// record's ownership strings again (kLockStringsResetLog).
+template <>
+struct LaunchTraits<VozedOvudMode> {
+  using Managers = ManagerList<ABPageMgr_Water, ResMgr_Water, SoundMgr_Water, EventMgr, UIMgr_Water,
+                               LocalizationMgr_Water>;
+  using Launch = Procedure_Launch_Water;
+  using PreLoad = Procedure_PreLoad_Water;
+  using Menu = Procedure_Meun_Water;
+  using MainGame = Procedure_MainGame_Water;
+  using LoadingScreen = UI_Loading_Ctrl_Water;
+  static constexpr const char* kLockStringsResetLog = "还没本地数据---，重置下本地数据";
   static void BeforeLaunch() {}
 };
 

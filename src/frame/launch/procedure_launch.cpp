@@ -12,6 +12,8 @@
 #include "services/localization/language_type.h"
 #include "services/localization/localization_mgr.h"
 #include "services/save/game_local_mgr.h"
+#include "base/debugger.h"
+#include "services/common/common_water.h"
 
 template <class M>
 void Procedure_LaunchT<M>::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
@@ -37,8 +39,12 @@ void Procedure_LaunchT<M>::setLocaData() {
   auto& save = M::SaveManager::Instance();
   save.FitToContent({ballRows, skyRows, M::CommonState::Instance().maxLevelNum});
   auto& record = save.saveData();
+  if constexpr (requires { LaunchTraits<M>::kLockStringsResetLog; }) {
+    if (!record.ballLockArr || !record.skyBoxLockArr) Debugger::Log(LaunchTraits<M>::kLockStringsResetLog);
+  }
   if (FillMissingLockStrings(record.ballLockArr, ballRows, record.skyBoxLockArr, skyRows)) save.SaveToLocal();
 }
 
 template class Procedure_LaunchT<DidUdivMode>;
 template class Procedure_LaunchT<TesselMode>;
+template class Procedure_LaunchT<VozedOvudMode>;

@@ -18,6 +18,8 @@ class Procedure_LaunchT : public ProcedureBase {
 
 class Procedure_Launch final : public Procedure_LaunchT<DidUdivMode> {};
 class Procedure_Launch_Tessel final : public Procedure_LaunchT<TesselMode> {};
+class Procedure_Launch_Water final : public Procedure_LaunchT<VozedOvudMode> {};
 
 extern template class Procedure_LaunchT<DidUdivMode>;
 extern template class Procedure_LaunchT<TesselMode>;
+extern template class Procedure_LaunchT<VozedOvudMode>;

@@ -11,3 +11,4 @@ void Procedure_MainGameT<M>::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
 
 template class Procedure_MainGameT<DidUdivMode>;
 template class Procedure_MainGameT<TesselMode>;
+template class Procedure_MainGameT<VozedOvudMode>;

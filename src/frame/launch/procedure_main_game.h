@@ -14,6 +14,8 @@ class Procedure_MainGameT : public ProcedureBase {
 
 class Procedure_MainGame final : public Procedure_MainGameT<DidUdivMode> {};
 class Procedure_MainGame_Tessel final : public Procedure_MainGameT<TesselMode> {};
+class Procedure_MainGame_Water final : public Procedure_MainGameT<VozedOvudMode> {};
 
 extern template class Procedure_MainGameT<DidUdivMode>;
+extern template class Procedure_MainGameT<VozedOvudMode>;
 extern template class Procedure_MainGameT<TesselMode>;

@@ -13,3 +13,4 @@ void Procedure_MeunT<M>::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
 
 template class Procedure_MeunT<DidUdivMode>;
 template class Procedure_MeunT<TesselMode>;
+template class Procedure_MeunT<VozedOvudMode>;

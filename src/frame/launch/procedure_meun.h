@@ -13,6 +13,8 @@ class Procedure_MeunT : public ProcedureBase {
 
 class Procedure_Meun final : public Procedure_MeunT<DidUdivMode> {};
 class Procedure_Meun_Tessel final : public Procedure_MeunT<TesselMode> {};
+class Procedure_Meun_Water final : public Procedure_MeunT<VozedOvudMode> {};
 
 extern template class Procedure_MeunT<DidUdivMode>;
 extern template class Procedure_MeunT<TesselMode>;
+extern template class Procedure_MeunT<VozedOvudMode>;

@@ -7,6 +7,10 @@
 #include "frame/launch/launch_traits.h"
 #include "platform/core/object.h"
 
+namespace rb {
+class Component;
+}
+
 template <class M>
 class Procedure_PreLoadT : public ProcedureBase {
  public:
@@ -23,13 +27,34 @@ class Procedure_PreLoadT : public ProcedureBase {
   void OnEnter(IFsm<IProcedureManager>* procedureOwner) override;
   void OnUpdate(IFsm<IProcedureManager>* procedureOwner, float elapseSeconds, float realElapseSeconds) override;
   void OnLeave(IFsm<IProcedureManager>* procedureOwner, bool isShutdown) override;
+
+ protected:
+  void ShowLoadingScreen();
+  void StartPages();
+  // Bar and pages are ready: the loading screen goes, the menu starts, the level root
+  // is made.
+  virtual void Complete(IFsm<IProcedureManager>* procedureOwner);
 };
 
-// The level root of mode M: an instance of the built-in game root with the mode's
-// level-root component (an error logged when the resource is missing).
+// The level root of mode M: an instance of the mode's built-in game root with its
+// level-root component; nullptr (an error logged) when either is missing.
 template <class M>
-void CreateGameRoot();
+rb::Component* CreateGameRoot();
 
 class Procedure_PreLoad final : public Procedure_PreLoadT<DidUdivMode> {};
 
+// VozedOvud's preload logs its start and stops for good when its loading screen is
+// missing (the page manager is never started); on completion every screen is removed
+// (the loading screen with them) and the level root is kept.
+class Procedure_PreLoad_Water final : public Procedure_PreLoadT<VozedOvudMode> {
+ public:
+  rb::Ref<rb::Component> _rootCtrl;
+
+  void OnEnter(IFsm<IProcedureManager>* procedureOwner) override;
+
+ protected:
+  void Complete(IFsm<IProcedureManager>* procedureOwner) override;
+};
+
 extern template class Procedure_PreLoadT<DidUdivMode>;
+extern template class Procedure_PreLoadT<VozedOvudMode>;

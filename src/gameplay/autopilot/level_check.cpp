@@ -10,6 +10,7 @@
 #include "base/my_gamemanager.h"
 #include "gameplay/autopilot/autopilot.h"
 #include "gameplay/level_root/game_root_ctrl.h"
+#include "gameplay/level_root/game_root_ctrl_water.h"
 #include "gameplay/level_root/mode_services.h"
 #include "platform/app/modules.h"
 #include "platform/core/log.h"
@@ -21,6 +22,7 @@
 #include "platform/scene/world.h"
 #include "services/common/common.h"
 #include "services/common/common_tessel.h"
+#include "services/common/common_water.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
@@ -30,7 +32,7 @@ namespace {
 // The modes whose level root exists, in the order --help lists them.
 template <class... Modes>
 struct ModeList {};
-using LevelCheckModes = ModeList<DidUdivMode, TesselMode>;
+using LevelCheckModes = ModeList<DidUdivMode, TesselMode, VozedOvudMode>;
 
 // The launcher's gravity for the mode (weaker in the PC test mode).
 template <class M>
@@ -39,6 +41,7 @@ rb::Vec3 ModeGravity() {
 }
 
 const rb::Vec2 kScreen(540, 960);
+
 
 }  // namespace
 
@@ -166,6 +169,7 @@ LevelResult LevelCheckOf<M>::Play(int level) {
 
 template class LevelCheckOf<DidUdivMode>;
 template class LevelCheckOf<TesselMode>;
+template class LevelCheckOf<VozedOvudMode>;
 
 namespace {
 

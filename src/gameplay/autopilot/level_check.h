@@ -73,6 +73,7 @@ class LevelCheckOf {
 using LevelCheck = LevelCheckOf<DidUdivMode>;
 extern template class LevelCheckOf<DidUdivMode>;
 extern template class LevelCheckOf<TesselMode>;
+extern template class LevelCheckOf<VozedOvudMode>;
 
 // The modes --check-levels accepts: those whose level root exists.
 std::vector<std::string> LevelCheckModeNames();

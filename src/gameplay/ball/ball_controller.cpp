@@ -14,6 +14,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
+#include "platform/tween/transform_tweens.h"
+#include "services/common/common_water.h"
 #include "services/common/common.h"
 #include "services/event/event_mgr.h"
 
@@ -33,16 +35,20 @@ template <class M, class Self>
 rb::Routine BallControllerOf<M, Self>::StartRoutine() {
   _rigidbody = GetComponent<rb::Rigidbody>();
   _rigidbody->setMaxAngularVelocity(maxAngular);
-  Particle_Collision = ModeServices<M>::InstantiateCached(Traits::kCollisionEffect);
-  Particle_GetCoin = ModeServices<M>::InstantiateCached(Traits::kCoinEffect);
+  if constexpr (Traits::kEffects) {
+    Particle_Collision = ModeServices<M>::InstantiateCached(Traits::kCollisionEffect);
+    Particle_GetCoin = ModeServices<M>::InstantiateCached(Traits::kCoinEffect);
+  }
   if (_cameraRoot) camera = _cameraRoot->Find("Camera3D");
   cameraStartPos = Traits::CameraRest();
   co_await rb::Seconds(0.5f);
   // The desktop plays with the mouse; --touch turns drags into touches (the phone way).
   isEditor = !rb::App::touchMode();
-  EventMgr::Instance()->AddListener(M::EventNames::playGetCoinParticle,
-                                    event_handler(this, &BallControllerOf::eventGetCoin));
-  subscribed_ = true;
+  if constexpr (Traits::kEffects) {
+    EventMgr::Instance()->AddListener(M::EventNames::playGetCoinParticle,
+                                      event_handler(this, &BallControllerOf::eventGetCoin));
+    subscribed_ = true;
+  }
 }
 
 template <class M, class Self>
@@ -129,33 +135,20 @@ void BallControllerOf<M, Self>::SetFieldOfView(float degrees) {
 
 template <class M, class Self>
 void BallControllerOf<M, Self>::OnCollisionEnter(const rb::Collision& other) {
-  using C = typename Traits::Collision;
-  using S = typename M::SoundNames;
   using Contacts = typename Traits::Contacts;
   if (!RunLive() || !_rigidbody) return;
   if (Contacts::Wins(other.name, other.tag)) {
     ModeServices<M>::StopAllSounds();
     EventMgr::Instance()->Emit(M::EventNames::gameWin);
-    SetFieldOfView(60);
+    Traits::Ending::Win(*this);
   } else if (Contacts::Kills(other.name, other.tag) && diedInFrame_ != rb::Time::frameCount()) {
     // Two deadly objects touched in one fall (a seam, a surface on the kill plane) cost
     // one spare ball: the contacts gathered before the respawn are stale.
     diedInFrame_ = rb::Time::frameCount();
-    Traits::LogDeath(other.name);
     ModeServices<M>::StopAllSounds();
-    EventMgr::Instance()->Emit(M::EventNames::ballDie);
-    ModeServices<M>::PlaySound(S::respawnBall);
-    SetFieldOfView(60);
+    Traits::Ending::Die(*this, other);
   }
-  const float speed = glm::length(_rigidbody->velocity());
-  if (speed >= 10 && other.tag == C::obstacle) ModeServices<M>::PlaySound(S::obstacle);
-  if (lastMagnitude - speed >= hitVelocity && IsImpactSurface<C>(other.tag)) {
-    ModeServices<M>::PlaySound(S::ballcollision);
-    if (!other.contacts.empty()) {
-      const Vec3 at = rb::math::MoveTowards(other.contacts.front().point, _rigidbody->position(), 0.2f);
-      PlayEffectAt(Particle_Collision.get(), at);
-    }
-  }
+  Traits::Impact::Play(*this, other, glm::length(_rigidbody->velocity()));
 }
 
 template <class M, class Self>
@@ -170,49 +163,43 @@ void BallControllerOf<M, Self>::StopLoop(int& channel, bool& playing) {
 template <class M, class Self>
 void BallControllerOf<M, Self>::OnCollisionStay(const rb::Collision& other) {
   using C = typename Traits::Collision;
-  using S = typename M::SoundNames;
   if (!RunLive() || !_rigidbody) return;
-  const bool onPipe = other.tag == C::pipe;
-  const bool onPath = other.tag == C::path;
-  if (onPath || onPipe) {
+  if (other.tag == C::path || other.tag == C::pipe) {
     isGround = true;
     GroundTime = 0;
   }
-  const Vec3 v = _rigidbody->velocity();
-  const float s = std::abs(v.x) + std::abs(v.z);
-  if (s < 5 || !isGround) {
-    StopLoop(audioPipeIndex, isPlayPipe);
-    StopLoop(audioGroundIndex, isPlayGround);
-  }
-  // Only the loops this controller started: a channel it does not hold belongs to
-  // some other sound.
-  const float volume = std::min((s - 5) / 10, 1.0f);
-  if (isPlayPipe && audioPipeIndex != kNoSound) ModeServices<M>::ChangeSoundVolume(audioPipeIndex, volume);
-  if (isPlayGround && audioGroundIndex != kNoSound) ModeServices<M>::ChangeSoundVolume(audioGroundIndex, volume);
-  if (s >= 5 && isGround) {
-    if (!isPlayPipe && onPipe) {
-      audioPipeIndex = ModeServices<M>::PlaySound(S::slidePipe, true);
-      isPlayPipe = true;
-    }
-    if (!isPlayGround && onPath) {
-      audioGroundIndex = ModeServices<M>::PlaySound(S::slidePath, true);
-      isPlayGround = true;
-    }
-  }
+  Traits::Rolling::Stay(*this, other);
 }
 
 template <class M, class Self>
 void BallControllerOf<M, Self>::OnCollisionExit(const rb::Collision& other) {
-  using C = typename Traits::Collision;
   if (!RunLive()) return;
-  if (other.tag == C::pipe) {
-    isGround = false;
-    StopLoop(audioPipeIndex, isPlayPipe);
-  }
-  if (other.tag == C::path) {
-    isGround = false;
-    StopLoop(audioGroundIndex, isPlayGround);
-  }
+  Traits::Rolling::Exit(*this, other);
+}
+
+template <class M, class Self>
+void BallControllerOf<M, Self>::gameUpdateBall(const std::string& type, const Vec3& pos)
+  requires requires { M::EventNames::gameUpdateBall; }
+{
+  constexpr float kStepSeconds = 0.5f;
+  if (!_rigidbody) return;
+  rb::Transform& body = transform();
+  _rigidbody->setIsKinematic(true);
+  rb::tween::Move(body, Vec3(pos.x, body.position().y, pos.z), kStepSeconds).OnComplete([this, type] {
+    M::CommonState::Instance().isGame = false;
+    auto afterSink = [this, type] {
+      EventMgr::Instance()->Emit(M::EventNames::gameUpdateBall, type);
+      auto resume = [this] {
+        if (_rigidbody) _rigidbody->setIsKinematic(false);
+        M::CommonState::Instance().isGame = true;
+      };
+      if (!_followBall) return resume();
+      rb::tween::Move(_followBall->transform(), transform().position(), kStepSeconds).OnComplete(resume);
+    };
+    if (!_followBall) return afterSink();
+    rb::tween::LocalMoveY(_followBall->transform(), transform().localPosition().y - 1, kStepSeconds)
+        .OnComplete(afterSink);
+  });
 }
 
 template <class M, class Self>
@@ -233,6 +220,8 @@ void BallControllerOf<M, Self>::eventGetCoin(const std::string&, const std::any&
 
 template class BallControllerOf<DidUdivMode, BallController>;
 template class BallControllerOf<TesselMode, BallController_Tessel>;
+template class BallControllerOf<VozedOvudMode, BallController_Water>;
 
 RB_REGISTER_COMPONENT(BallController);
 RB_REGISTER_COMPONENT(BallController_Tessel);
+RB_REGISTER_COMPONENT(BallController_Water);

@@ -16,14 +16,17 @@
 #include "gameplay/ball/drag_steering.h"
 #include "gameplay/ball/falling_rule.h"
 #include "gameplay/ball/follow_roll.h"
+#include "gameplay/ball/impact_sound.h"
+#include "gameplay/ball/rolling_sound.h"
+#include "gameplay/ball/run_end_rule.h"
 #include "gameplay/ball/unified_steering.h"
+#include "gameplay/track/water/ball_size_change.h"
 #include "platform/core/math.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
 #include "services/common/common_tessel.h"
 #include "services/mode/mode_traits.h"
-#include "base/debugger.h"
 
 namespace rb {
 class GameObject;
@@ -40,8 +43,15 @@ class Transform;
 //              RollByAngularSpeed for Tessel, CopyBodyTurn for VozedOvud)
 //   Contacts   Wins(name, tag), Kills(name, tag): what ends the run (ContactsByName;
 //              ContactsByTag for Tessel and VozedOvud)
+//   Ending     Win(ball), Die(ball, other): the run's end besides "gameWin" and the
+//              silence (EndsWithLensReset; EndsWithDeadPanelLog for Tessel, EndsWithKillerTag
+//              for VozedOvud)
+//   Impact     Play(ball, other, speed): a contact's sounds (ImpactWithEffect;
+//              KnockOnly for VozedOvud)
+//   Rolling    Stay(ball, other), Exit(ball, other): the rolling loops
+//              (PipeAndFloorLoops; FloorLoopOnly for VozedOvud)
+//   kEffects   the impact and coin effects exist (and the coin effect is heard)
 //   CameraRest() the camera's local rest offset under its root
-//   LogDeath(name) what a death tells the log (Tessel names the deadly object)
 template <class M>
 struct BallTraits;
 
@@ -52,12 +62,15 @@ struct BallTraits<DidUdivMode> {
   using Falling = EveryAirMoment;
   using Roll = RollBySpeed;
   using Contacts = ContactsByName<CollisionName>;
+  using Ending = EndsWithLensReset;
+  using Impact = ImpactWithEffect;
+  using Rolling = PipeAndFloorLoops;
+  static constexpr bool kEffects = true;
   static constexpr float kForceScale = 3000;
   static constexpr float kHitVelocity = 3;
   static constexpr const char* kCollisionEffect = "Effects/GameCollision";
   static constexpr const char* kCoinEffect = "Effects/GameGetCion";
   static rb::Vec3 CameraRest() { return rb::Vec3(0, 3, -6); }
-  static void LogDeath(const std::string& /*name*/) {}
 };
 
 template <>
@@ -67,12 +80,31 @@ struct BallTraits<TesselMode> {
   using Falling = FallingByHeading;
   using Roll = RollByAngularSpeed;
   using Contacts = ContactsByTag<CollisionName_Tessel>;
+  using Ending = EndsWithDeadPanelLog;
+  using Impact = ImpactWithEffect;
+  using Rolling = PipeAndFloorLoops;
+  static constexpr bool kEffects = true;
   static constexpr float kForceScale = 3000;
   static constexpr float kHitVelocity = 3;
   static constexpr const char* kCollisionEffect = "Effects_Tessel/GameCollision_Tessel";
   static constexpr const char* kCoinEffect = "Effects_Tessel/GameGetCion_Tessel";
   static rb::Vec3 CameraRest() { return Common_Tessel::Instance().cameraStartPos; }
-  static void LogDeath(const std::string& name) { Debugger::Log("Dead...........DeadPanelName: " + name); }
+};
+
+template <>
+struct BallTraits<VozedOvudMode> {
+  using Collision = CollisionName_Water;
+  using Steering = UnifiedSteering;
+  using Falling = FallingByHeading;
+  using Roll = CopyBodyTurn;
+  using Contacts = ContactsByTag<CollisionName_Water>;
+  using Ending = EndsWithKillerTag;
+  using Impact = KnockOnly;
+  using Rolling = FloorLoopOnly;
+  static constexpr bool kEffects = false;
+  static constexpr float kForceScale = 2000;
+  static constexpr float kHitVelocity = 1.5f;
+  static rb::Vec3 CameraRest() { return rb::Vec3(0, 2.5f, -5); }
 };
 
 template <class M, class Self>
@@ -119,6 +151,16 @@ class BallControllerOf : public rb::Behaviour {
   void RollTorque(float tx, float ty);
   // Pushes the body (in the air).
   void Push(const rb::Vec3& force);
+  // What the contact steps build on.
+  void SetFieldOfView(float degrees);
+  void StopLoop(int& channel, bool& playing);
+
+  // VozedOvud's size pickup at `pos`: the body glides under it (0.5 s), the visible
+  // ball sinks 1 (0.5 s) while the run holds, "gameUpdateBall" with `type` lets the
+  // level root swap model, mass and radius, the new ball rises onto the body (0.5 s),
+  // then the run goes on.
+  void gameUpdateBall(const std::string& type, const rb::Vec3& pos)
+    requires requires { M::EventNames::gameUpdateBall; };
 
  protected:
   void Start() override;
@@ -134,8 +176,6 @@ class BallControllerOf : public rb::Behaviour {
   bool RunLive() const;
   void ChaseCamera(float dt);
   void RollFollowBall();
-  void SetFieldOfView(float degrees);
-  void StopLoop(int& channel, bool& playing);
   void eventGetCoin(const std::string& name, const std::any& payload);
   bool subscribed_ = false;
   std::int64_t diedInFrame_ = -1;
@@ -149,5 +189,14 @@ class BallController_Tessel final : public BallControllerOf<TesselMode, BallCont
   RB_COMPONENT(BallController_Tessel)
 };
 
+// The size pickup finds it on the ball as a BallSizeChange.
+class BallController_Water final : public BallControllerOf<VozedOvudMode, BallController_Water>, public BallSizeChange {
+  RB_COMPONENT(BallController_Water)
+
+ public:
+  void gameUpdateBall(const std::string& type, const rb::Vec3& pos) override { BallControllerOf::gameUpdateBall(type, pos); }
+};
+
 extern template class BallControllerOf<DidUdivMode, BallController>;
 extern template class BallControllerOf<TesselMode, BallController_Tessel>;
+extern template class BallControllerOf<VozedOvudMode, BallController_Water>;

@@ -34,6 +34,18 @@ float ChaseFieldOfView(float fov, float speed, float dt) {
   return rb::math::Lerp(fov, 60.0f, std::min(1.0f, speed * dt * 0.3f));
 }
 
+template <class T>
+constexpr float FallRootFraction() {
+  if constexpr (requires { T::kFallRootFraction; }) return T::kFallRootFraction;
+  return T::kRootFraction;
+}
+
+template <class T>
+constexpr float YawFactor() {
+  if constexpr (requires { T::kYawFactor; }) return T::kYawFactor;
+  return 1;
+}
+
 }  // namespace
 
 template <class M>
@@ -63,7 +75,8 @@ ChaseResult ChaseStep(const ChaseRig& rig, const ChaseBall& ball, float angle, f
   } else {
     target = ball.groundTime < 0.5f ? inAir : P + Vec3(0, h, 0);
   }
-  rig.root.setPosition(rb::math::Lerp(R, target, T::kRootFraction * dt));
+  const float rootFraction = overFall ? FallRootFraction<T>() : T::kRootFraction;
+  rig.root.setPosition(rb::math::Lerp(R, target, rootFraction * dt));
 
   const Vec3 local = overFall ? T::FallCameraLocal(rig.camera.localPosition()) : ball.cameraStartPos;
   rig.camera.setLocalPosition(rb::math::Lerp(rig.camera.localPosition(), local, T::kLocalFraction * dt));
@@ -77,7 +90,7 @@ ChaseResult ChaseStep(const ChaseRig& rig, const ChaseBall& ball, float angle, f
 
   out.speed = s;
   if (s > 0) {
-    out.angle = rb::math::SignedAngle(Flat(v), Flat(rig.root.forward()), rb::math::kUp);
+    out.angle = YawFactor<T>() * rb::math::SignedAngle(Flat(v), Flat(rig.root.forward()), rb::math::kUp);
     const float turn = s * dt * std::abs(out.angle) * ball.cameraRotaSpeed;
     rig.root.Rotate(Vec3(0, out.angle > 0 ? -turn : turn, 0), true);
   }
@@ -86,3 +99,4 @@ ChaseResult ChaseStep(const ChaseRig& rig, const ChaseBall& ball, float angle, f
 
 template ChaseResult ChaseStep<DidUdivMode>(const ChaseRig&, const ChaseBall&, float, float);
 template ChaseResult ChaseStep<TesselMode>(const ChaseRig&, const ChaseBall&, float, float);
+template ChaseResult ChaseStep<VozedOvudMode>(const ChaseRig&, const ChaseBall&, float, float);

@@ -26,8 +26,11 @@ class Transform;
 //                height (else it follows P)
 //   kRootFraction, kLocalFraction  fractions of the remaining way per second: root,
 //                and camera back to its offset (also toward FallCameraLocal)
+//   kFallRootFraction  the root's fraction over a fall to death (kRootFraction where
+//                not given)
 //   FallCameraLocal(local)  where the camera goes over a fall to death
 //   kLooksAtOnce  the camera turns to the ball at once (else by a one-frame look-at)
+//   kYawFactor   the heading angle's weight in the yaw turn (1 where not given)
 template <class M>
 struct ChaseTraits;
 
@@ -60,6 +63,25 @@ struct ChaseTraits<TesselMode> {
   static constexpr float kLookHeight = 1.5f;
   static constexpr bool kLooksAtOnce = true;
   // Over a deadly surface the camera closes in above its root, keeping its height.
+  static rb::Vec3 FallCameraLocal(const rb::Vec3& local) { return rb::Vec3(0, local.y, 0); }
+};
+
+// VozedOvud follows closely (5 x dt), but over the water the root lags (0.2 x dt) while
+// the camera closes in above it; it turns twice as fast to the ball's heading.
+template <>
+struct ChaseTraits<VozedOvudMode> {
+  static constexpr bool kChangesFieldOfView = false;
+  using DeathBelow = ContactsByTag<CollisionName_Water>;
+  static constexpr float kDeathRayLength = 200;
+  static constexpr float kGroundLift = 0;
+  static constexpr bool kGroundLiftBySpeed = false;
+  static constexpr bool kHoldsHeightInAir = false;
+  static constexpr float kRootFraction = 5;
+  static constexpr float kFallRootFraction = 0.2f;
+  static constexpr float kLocalFraction = 5;
+  static constexpr float kLookHeight = 1;
+  static constexpr bool kLooksAtOnce = true;
+  static constexpr float kYawFactor = 2;
   static rb::Vec3 FallCameraLocal(const rb::Vec3& local) { return rb::Vec3(0, local.y, 0); }
 };
 

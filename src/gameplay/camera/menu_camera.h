@@ -32,5 +32,14 @@ void OpenPreview(rb::Transform& root, rb::Transform& camera, const rb::Vec3& cam
 // Back to the play pose: camera to `cameraLocal`, root to `rootEuler`.
 void ClosePreview(rb::Transform& root, rb::Transform& camera, const rb::Vec3& cameraLocal, const rb::Vec3& rootEuler);
 
+// The shop's ball preview: the camera comes close, (0, 1, -3), and the root turns by
+// (0, 110, 0) from the spawn facing `spawnEuler`.
+inline const rb::Vec3 kBallPreviewCamera(0, 1, -3);
+inline const rb::Vec3 kBallPreviewTurn(0, 110, 0);
+inline void OpenBallPreview(rb::Transform& root, rb::Transform& camera, const rb::Vec3& spawnEuler,
+                            std::function<void()> onTurned) {
+  OpenPreview(root, camera, kBallPreviewCamera, kBallPreviewTurn + spawnEuler, std::move(onTurned));
+}
+
 // One frame of a held preview: `node` turns about the vertical axis.
 void TurnAboutVertical(rb::Transform& node, float degreesPerSecond, float dt);

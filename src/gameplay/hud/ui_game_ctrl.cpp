@@ -5,6 +5,7 @@
 
 #include "base/my_gamemanager.h"
 #include "base/singleton.h"
+#include "gameplay/hud/hud_traits.h"
 #include "gameplay/level_root/game_root_ctrl.h"
 #include "gameplay/level_root/level_run.h"
 #include "platform/core/time.h"
@@ -14,11 +15,13 @@
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "services/screen_kit/label_images.h"
+#include "services/screen_kit/screen_adverts.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/analytics/nx_game_analytics.h"
 #include "sdk/core/nx_constant.h"
 #include "services/common/common.h"
 #include "services/common/common_tessel.h"
+#include "services/common/common_water.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
@@ -48,14 +51,14 @@ void LogBallPosition() {
 
 template <class M>
 void UI_Game_CtrlT<M>::ResetText() {
-  SetLabelImages<M>(*this, {{"Root_CurLevel", "Game/Root_CurLevel"}});
+  SetLabelImages<M>(*this, {{HudTraits<M>::kLevelLabel, "Game/Root_CurLevel"}});
 }
 
 template <class M>
 void UI_Game_CtrlT<M>::Awake() {
   UI_ctrlT<M>::Awake();
   Btn_pause = this->template ViewComponent<rb::Button>("Btn_pause");
-  SliderBar = this->template ViewComponent<rb::Image>("Slider_progress/SliderBar");
+  if (HudTraits<M>::kProgressEvent) SliderBar = this->template ViewComponent<rb::Image>("Slider_progress/SliderBar");
   Text_Level = this->template ViewComponent<rb::Text>("Root_CurLevel/Text_Level");
   Root_Reset = &this->View("Root_Reset")->transform();
   this->add_button_listener("Btn_pause", [this] { On_Btn_pause(); });
@@ -65,10 +68,13 @@ void UI_Game_CtrlT<M>::Awake() {
 template <class M>
 void UI_Game_CtrlT<M>::Subscribe(bool on) {
   using E = typename M::EventNames;
-  const std::pair<const char*, Handler> handlers[] = {{E::updateGameProgress, &UI_Game_CtrlT::updateGameProgress},
-                                                      {E::gameWin, &UI_Game_CtrlT::gameWin},
+  const std::pair<const char*, Handler> handlers[] = {{E::gameWin, &UI_Game_CtrlT::gameWin},
                                                       {E::updateResetBall, &UI_Game_CtrlT::updateResetBall}};
   EventMgr::Instance()->SetListeners<UI_Game_CtrlT>(on, this, handlers);
+  if (const char* progress = HudTraits<M>::kProgressEvent) {
+    const std::pair<const char*, Handler> bar[] = {{progress, &UI_Game_CtrlT::updateGameProgress}};
+    EventMgr::Instance()->SetListeners<UI_Game_CtrlT>(on, this, bar);
+  }
 }
 
 // A layout without the button (Tessel's) has no skip.
@@ -83,7 +89,7 @@ void UI_Game_CtrlT<M>::SetUpSkipButton() {
   skip->SetActive(true);
   auto* button = skip->GetComponent<rb::Button>();
   button->onClick.RemoveAllListeners();
-  button->onClick.AddListener([] { M::LevelRoot::SkipLevel(); });
+  button->onClick.AddListener([] { HudTraits<M>::SkipLevel(); });
 }
 
 template <class M>
@@ -91,7 +97,7 @@ void UI_Game_CtrlT<M>::OnOpen() {
   // A kept HUD shows the level of this run, not the one it was first shown for.
   ShowLevelNumber();
   Subscribe(true);
-  Debugger::Log("UI_Game_Ctrl_start");
+  Debugger::Log(HudTraits<M>::kStartLog);
   auto& common = M::CommonState::Instance();
   // The trial ball was placed by the level root when the run was set up.
   if (common.isSkinTrial) common.isSkinTrial = false;
@@ -101,8 +107,7 @@ void UI_Game_CtrlT<M>::OnOpen() {
   ShowSpareBalls();
   if (MyGamemanager::isOpenAd) {
     NxGameAnalytics::GameStart(M::SaveManager::Instance().OutLevel());
-    NxAdManager::hideBannerAd();
-    NxAdManager::showBannerAd(NxAdLocation::Game);
+    ScreenAdverts<M>::Banner(NxAdLocation::Game);
     for (int location : kCustomAdLocations) NxAdManager::showCustomAd(NxAdParame(location, false));
   }
 }
@@ -180,6 +185,8 @@ void UI_Game_CtrlT<M>::On_Btn_pause() {
 
 template class UI_Game_CtrlT<DidUdivMode>;
 template class UI_Game_CtrlT<TesselMode>;
+template class UI_Game_CtrlT<VozedOvudMode>;
 
 RB_REGISTER_COMPONENT(UI_Game_Ctrl);
 RB_REGISTER_COMPONENT(UI_Game_Ctrl_Tessel);
+RB_REGISTER_COMPONENT(UI_Game_Ctrl_Water);

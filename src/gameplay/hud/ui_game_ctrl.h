@@ -25,7 +25,7 @@ template <class M>
 class UI_Game_CtrlT : public UI_ctrlT<M> {
  public:
   rb::Ref<rb::Button> Btn_pause;
-  rb::Ref<rb::Image> SliderBar;
+  rb::Ref<rb::Image> SliderBar;  // none in VozedOvud
   rb::Ref<rb::Text> Text_Level;
   // Its children are the spare-ball slots; the layout decides how many.
   rb::Ref<rb::Transform> Root_Reset;
@@ -60,4 +60,8 @@ class UI_Game_Ctrl final : public UI_Game_CtrlT<DidUdivMode> {
 };
 class UI_Game_Ctrl_Tessel final : public UI_Game_CtrlT<TesselMode> {
   RB_COMPONENT(UI_Game_Ctrl_Tessel)
+};
+// No progress bar; the skip button goes to the VozedOvud level root.
+class UI_Game_Ctrl_Water final : public UI_Game_CtrlT<VozedOvudMode> {
+  RB_COMPONENT(UI_Game_Ctrl_Water)
 };

@@ -1,11 +1,16 @@
 // The pause screen ("UI_Pause"): the HUD's pause button opens it with the game frozen
 // (time scale 0). Continue opens the HUD again, whose opening resumes the run; back to
-// main ends the run and reloads the level (Tessel's main screen reloads it itself).
+// main ends the run and reloads the level (Tessel's and VozedOvud's main screens reload
+// it themselves).
 //
-// Events sent: "gameRestarte" (not Tessel). Screens opened: "UI_Game", "UI_Main".
+// VozedOvud's pause has the settings screen's music, sound and vibration switches
+// instead of the ball icon, and continues on "Bg/Btn_close".
+//
+// Events sent: "gameRestarte" (not Tessel or VozedOvud). Screens opened: "UI_Game", "UI_Main".
 #pragma once
 
 #include "services/screen_kit/ball_icon.h"
+#include "services/screen_kit/sound_switches.h"
 #include "platform/ui/image.h"
 #include "services/screens/ui_ctrl.h"
 
@@ -20,8 +25,18 @@ class UI_Pause_CtrlT : public UI_ctrlT<M> {
   BallTable<M> ballConfig;
   rb::Ref<rb::Button> Btn_returnMain;
   rb::Ref<rb::Button> Btn_continueGame;
+  // VozedOvud's switches and copies of the record's flags, true = on.
+  rb::Ref<rb::Button> Btn_music;
+  rb::Ref<rb::Button> Btn_sound;
+  rb::Ref<rb::Button> Btn_haptic;
+  bool isMusic = false;
+  bool isSound = false;
+  bool isShake = false;
 
   void ResetText() override;
+  // A switch click: flips `flag`, stores it, clicks and redraws the switches.
+  void Flip(SoundSwitch which, bool& flag);
+  void DrawSwitches();
 
  protected:
   void Awake() override;
@@ -37,4 +52,7 @@ class UI_Pause_Ctrl final : public UI_Pause_CtrlT<DidUdivMode> {
 };
 class UI_Pause_Ctrl_Tessel final : public UI_Pause_CtrlT<TesselMode> {
   RB_COMPONENT(UI_Pause_Ctrl_Tessel)
+};
+class UI_Pause_Ctrl_Water final : public UI_Pause_CtrlT<VozedOvudMode> {
+  RB_COMPONENT(UI_Pause_Ctrl_Water)
 };

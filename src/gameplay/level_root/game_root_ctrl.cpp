@@ -25,13 +25,6 @@
 
 using rb::Vec3;
 
-namespace {
-
-const Vec3 kBallPreviewCamera(0, 1, -3);
-const Vec3 kBallPreviewTurn(0, 110, 0);
-
-}  // namespace
-
 template <class M, class Self>
 rb::Rigidbody* GameRootCtrlOf<M, Self>::runBall() const {
   return _playerBall ? _playerBall->gameObject()->template GetComponent<rb::Rigidbody>() : nullptr;
@@ -222,8 +215,7 @@ void GameRootCtrlOf<M, Self>::updateBall(const std::string&, const std::any& pay
     SwapBallModel(*row);
   } else if (PayloadIs(payload, E::value_OpenBall)) {
     if (!CameraRoot || !_camera) return;
-    OpenPreview(*CameraRoot, *_camera, kBallPreviewCamera, kBallPreviewTurn + _ballStartRot,
-                [this] { isUpdateBall = true; });
+    OpenBallPreview(*CameraRoot, *_camera, _ballStartRot, [this] { isUpdateBall = true; });
   } else if (PayloadIs(payload, E::value_CloseBall)) {
     isUpdateBall = false;
     if constexpr (Traits::kBallPreviewCloseRestoresPose) {

@@ -114,15 +114,16 @@ struct LevelRootTraits<TesselMode> {
   static rb::Vec3 CameraStartPos() { return Common_Tessel::Instance().cameraStartPos; }
 };
 
-// The level set of mode M.
+// The level set of mode M's level root (complete where used).
 template <class M>
-using LevelsOf = typename LevelRootTraits<M>::Levels;
+using LevelsOf = typename M::LevelRoot::Levels;
 
 template <class M, class Self>
 class GameRootCtrlOf : public rb::Behaviour, public LevelRun, public LevelRootTraits<M>::Levels::Objects {
  public:
   using Mode = M;
   using Traits = LevelRootTraits<M>;
+  using Levels = typename Traits::Levels;
   using BallRow = typename M::BallRow;
   using SkyRow = typename M::SkyRow;
 

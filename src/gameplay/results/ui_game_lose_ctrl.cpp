@@ -2,15 +2,21 @@
 
 #include "base/my_gamemanager.h"
 #include "gameplay/level_root/game_root_ctrl.h"
+#include "gameplay/level_root/game_root_ctrl_water.h"
+#include "gameplay/results/results_traits.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "services/screen_kit/fit_to_width.h"
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/rewarded_video.h"
+#include "services/screen_kit/screen_adverts.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/analytics/nx_game_analytics.h"
 #include "sdk/core/nx_constant.h"
 #include "services/common/common.h"
 #include "services/common/common_tessel.h"
+#include "services/common/common_water.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
@@ -21,11 +27,31 @@
 #include "base/debugger.h"
 
 template <class M>
+void LoseTraits<M>::Labels(UI_GameLose_CtrlT<M>& lose) {
+  SetLabelImages<M>(lose, {{"Root_Tips/Image", "GameLose/Root_Tips/Image"},
+                           {"Image", "GameLose/Image"},
+                           {"Btn_VideoGet/Image", "GameLose/Btn_VideoGet/Image"},
+                           {"Btn_Close/Image", "GameLose/Btn_Close/Image"}});
+}
+
+void LoseTraits<VozedOvudMode>::Labels(UI_GameLose_CtrlT<VozedOvudMode>& lose) {
+  SetLabelImages<VozedOvudMode>(lose, {{"Root_Tips/title", "GameLose/Root_Tips/Image"},
+                                       {"Btn_VideoGet/Image", "GameLose/Btn_VideoGet/Image"},
+                                       {"Btn_Close/Image", "GameLose/Btn_Close/Image"}});
+}
+
+void LoseTraits<VozedOvudMode>::Opened(UI_GameLose_CtrlT<VozedOvudMode>& lose) {
+  using M = VozedOvudMode;
+  lose.getCoinNum = UI_GameLose_CtrlT<M>::kLevelCoins;
+  lose.Text_getCoin = lose.template ViewComponent<rb::Text>("Root_Tips/Text_getCoin");
+  lose.Text_getCoin->text = "x" + std::to_string(lose.getCoinNum);
+  M::SoundManager::Instance()->play_sound(M::SoundNames::gameLose, false);
+  FitPanelToWidth(*lose.gameObject(), *lose.View("Root_Tips"));
+}
+
+template <class M>
 void UI_GameLose_CtrlT<M>::ResetText() {
-  SetLabelImages<M>(*this, {{"Root_Tips/Image", "GameLose/Root_Tips/Image"},
-                            {"Image", "GameLose/Image"},
-                            {"Btn_VideoGet/Image", "GameLose/Btn_VideoGet/Image"},
-                            {"Btn_Close/Image", "GameLose/Btn_Close/Image"}});
+  LoseTraits<M>::Labels(*this);
 }
 
 template <class M>
@@ -39,11 +65,11 @@ void UI_GameLose_CtrlT<M>::Awake() {
 
 template <class M>
 void UI_GameLose_CtrlT<M>::OnOpen() {
-  Debugger::Log("UI_GameLose_Ctrl_Start");
+  Debugger::Log(LoseTraits<M>::kStartLog);
+  LoseTraits<M>::Opened(*this);
   if (MyGamemanager::isOpenAd) {
     NxGameAnalytics::GameFail(M::SaveManager::Instance().OutLevel());
-    NxAdManager::hideBannerAd();
-    NxAdManager::showBannerAd(NxAdLocation::Over);
+    ScreenAdverts<M>::Banner(NxAdLocation::Over);
   }
 }
 
@@ -73,6 +99,8 @@ void UI_GameLose_CtrlT<M>::On_Btn_Close() {
 
 template class UI_GameLose_CtrlT<DidUdivMode>;
 template class UI_GameLose_CtrlT<TesselMode>;
+template class UI_GameLose_CtrlT<VozedOvudMode>;
 
 RB_REGISTER_COMPONENT(UI_GameLose_Ctrl);
 RB_REGISTER_COMPONENT(UI_GameLose_Ctrl_Tessel);
+RB_REGISTER_COMPONENT(UI_GameLose_Ctrl_Water);

@@ -4,30 +4,37 @@
 
 #include "base/my_gamemanager.h"
 #include "gameplay/results/coin_multiplier.h"
+#include "gameplay/results/results_traits.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/button.h"
 #include "services/screen_kit/coin_count_up.h"
+#include "services/screen_kit/fit_to_width.h"
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/rewarded_video.h"
+#include "services/screen_kit/screen_adverts.h"
 #include "services/screen_kit/ui_coin_tween_ctrl.h"
 #include "sdk/ad/nx_ad_manager.h"
 #include "sdk/analytics/nx_game_analytics.h"
 #include "sdk/core/nx_constant.h"
 #include "services/common/common.h"
 #include "services/common/common_tessel.h"
+#include "services/common/common_water.h"
 #include "services/save/game_local_mgr.h"
 #include "services/screens/screen_close.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
 #include "services/sound/sound_name.h"
 #include "services/save/saturating.h"
+#include "base/debugger.h"
 
 namespace {
 
 constexpr float kPointerStepSeconds = 0.5f;
 constexpr int kLevelBadges = 4;
+// VozedOvud's video doubles the award.
+constexpr int kVideoMultiple = 2;
 // The custom (native template) adverts of the result screens.
 constexpr int kCustomAdLocations[] = {5, 6};
 const rb::Color kCellOn(1, 1, 1);
@@ -36,46 +43,92 @@ const rb::Color kCellOff(0.5f, 0.5f, 0.5f);
 }  // namespace
 
 template <class M>
+void WinTraits<M>::Labels(UI_GameWin_CtrlT<M>& win) {
+  SetLabelImages<M>(win, {{"Root_Tips/Image", "GameWin/Root_Tips/Image"},
+                          {"Btn_VideoGet/Image", "GameWin/Btn_VideoGet/Image"},
+                          {"Btn_Close/Image", "GameWin/Btn_Close/Image"}});
+}
+
+template <class M>
+void WinTraits<M>::BindAward(UI_GameWin_CtrlT<M>& win) {
+  win.Root_LevelTips = &win.View("Root_LevelTips")->transform();
+  win.Root_CoinMultiple = &win.View("Root_CoinMultiple")->transform();
+  win.arrows = &win.View("Root_CoinMultiple/arrows")->transform();
+  win.curballIcon = win.template ViewComponent<rb::Image>("Root_GetTips/Icon");
+}
+
+template <class M>
+void WinTraits<M>::StartAward(UI_GameWin_CtrlT<M>& win) {
+  win.Root_CoinMultiple->gameObject()->SetActive(true);
+  win.UpdateCells();
+  win.MovePointer();
+}
+
+template <class M>
+void WinTraits<M>::FillAward(UI_GameWin_CtrlT<M>& win) {
+  const auto& saves = M::SaveManager::Instance();
+  win.ballConfig = LoadBallTable<M>();
+  win.curballIcon->sprite = win.updateSprite(BallIconPath<M>(win.ballConfig, saves.ballIndex()));
+  // Display numbers: they count on past the last authored level.
+  for (int badge = 0; badge < kLevelBadges; ++badge) {
+    win.template ChildViewComponent<rb::Text>("Root_LevelTips", badge, "num")->text =
+        std::to_string(SaturatingAdd(saves.OutLevel(), badge));
+  }
+}
+
+template <class M>
+void WinTraits<M>::HideAward(UI_GameWin_CtrlT<M>& win) {
+  win.Root_CoinMultiple->gameObject()->SetActive(false);
+}
+
+void WinTraits<VozedOvudMode>::Labels(UI_GameWin_CtrlT<VozedOvudMode>& win) {
+  SetLabelImages<VozedOvudMode>(win, {{"Root_Tips/title", "GameWin/Root_Tips/Image"},
+                                      {"Btn_VideoGet/Image", "GameWin/Btn_VideoGet/Image"},
+                                      {"Btn_Close/Image", "GameWin/Btn_Close/Image"}});
+}
+
+void WinTraits<VozedOvudMode>::BindAward(UI_GameWin_CtrlT<VozedOvudMode>& win) {
+  FitPanelToWidth(*win.gameObject(), *win.View("Root_Tips"));
+}
+
+void WinTraits<VozedOvudMode>::StartAward(UI_GameWin_CtrlT<VozedOvudMode>& win) {
+  win.arrowsMultiple = kVideoMultiple;
+}
+
+template <class M>
 void UI_GameWin_CtrlT<M>::ResetText() {
-  SetLabelImages<M>(*this, {{"Root_Tips/Image", "GameWin/Root_Tips/Image"},
-                            {"Btn_VideoGet/Image", "GameWin/Btn_VideoGet/Image"},
-                            {"Btn_Close/Image", "GameWin/Btn_Close/Image"}});
+  WinTraits<M>::Labels(*this);
 }
 
 template <class M>
 void UI_GameWin_CtrlT<M>::Awake() {
   UI_ctrlT<M>::Awake();
   CoinNum = this->template ViewComponent<rb::Text>("Root_Coin/CoinNum");
-  Root_LevelTips = &this->View("Root_LevelTips")->transform();
-  Text_getCoin = this->template ViewComponent<rb::Text>("Root_GetTips/Text_getCoin");
-  Root_CoinMultiple = &this->View("Root_CoinMultiple")->transform();
+  Text_getCoin = this->template ViewComponent<rb::Text>(WinTraits<M>::kAwardText);
   Btn_VideoGet = this->template ViewComponent<rb::Button>("Btn_VideoGet");
   Btn_Close = this->template ViewComponent<rb::Button>("Btn_Close");
-  arrows = &this->View("Root_CoinMultiple/arrows")->transform();
-  CoinIcon = &this->View("Root_GetTips/CoinIcon")->transform();
-  icon = &this->View("Root_Coin/icon")->transform();
-  curballIcon = this->template ViewComponent<rb::Image>("Root_GetTips/Icon");
+  CoinIcon = &this->View(WinTraits<M>::kFlightFrom)->transform();
+  icon = &this->View(WinTraits<M>::kFlightTo)->transform();
+  WinTraits<M>::BindAward(*this);
   this->add_button_listener("Btn_VideoGet", [this] { On_Btn_VideoGet(); });
   this->add_button_listener("Btn_Close", [this] { On_Btn_Close(); });
 }
 
 template <class M>
 void UI_GameWin_CtrlT<M>::OnOpen() {
+  if (const char* line = WinTraits<M>::kStartLog) Debugger::Log(line);
   // The last choice hid them (a kept screen comes back as it was left).
   Btn_VideoGet->gameObject()->SetActive(true);
   Btn_Close->gameObject()->SetActive(true);
-  Root_CoinMultiple->gameObject()->SetActive(true);
   arrowsMultiple = 0;
   isRight = true;
   getCoinNum = kLevelCoins;
   arrowsIndex = 2;
-  UpdateCells();
-  MovePointer();
+  WinTraits<M>::StartAward(*this);
   FillScreen();
   if (MyGamemanager::isOpenAd) {
     NxGameAnalytics::GameWin(M::SaveManager::Instance().OutLevel());
-    NxAdManager::hideBannerAd();
-    NxAdManager::showBannerAd(NxAdLocation::Over);
+    ScreenAdverts<M>::Banner(NxAdLocation::Over);
     for (int location : kCustomAdLocations) NxAdManager::showCustomAd(NxAdParame(location, false));
   }
 }
@@ -120,16 +173,9 @@ void UI_GameWin_CtrlT<M>::MovePointer() {
 
 template <class M>
 void UI_GameWin_CtrlT<M>::FillScreen() {
-  const auto& saves = M::SaveManager::Instance();
-  ballConfig = LoadBallTable<M>();
-  curballIcon->sprite = this->updateSprite(BallIconPath<M>(ballConfig, saves.ballIndex()));
-  CoinNum->text = std::to_string(saves.Coin());
-  // Display numbers: they count on past the last authored level.
-  for (int badge = 0; badge < kLevelBadges; ++badge) {
-    this->template ChildViewComponent<rb::Text>("Root_LevelTips", badge, "num")->text =
-        std::to_string(SaturatingAdd(saves.OutLevel(), badge));
-  }
-  Text_getCoin->text = std::to_string(getCoinNum);
+  WinTraits<M>::FillAward(*this);
+  CoinNum->text = std::to_string(M::SaveManager::Instance().Coin());
+  Text_getCoin->text = WinTraits<M>::AwardText(getCoinNum);
 }
 
 template <class M>
@@ -138,7 +184,7 @@ void UI_GameWin_CtrlT<M>::On_Btn_VideoGet() {
     // A video that ends after the player already took the base award changes nothing.
     if (!Btn_Close->gameObject()->activeSelf()) return;
     getCoinNum *= arrowsMultiple;
-    Text_getCoin->text = std::to_string(getCoinNum);
+    Text_getCoin->text = WinTraits<M>::AwardText(getCoinNum);
     On_Btn_Close();
   });
 }
@@ -152,7 +198,7 @@ void UI_GameWin_CtrlT<M>::On_Btn_Close() {
   saves.SaveToLocal();
   Btn_VideoGet->gameObject()->SetActive(false);
   Btn_Close->gameObject()->SetActive(false);
-  Root_CoinMultiple->gameObject()->SetActive(false);
+  WinTraits<M>::HideAward(*this);
   StartCoinFlight<M>(
       ScreenPoint(*CoinIcon), ScreenPoint(*icon), [this] { FinishFlight(); },
       [this] { CoinCountUp(*CoinNum, timeNum, getCoinNum, M::SaveManager::Instance().Coin()); });
@@ -173,6 +219,8 @@ void UI_GameWin_CtrlT<M>::FinishFlight() {
 
 template class UI_GameWin_CtrlT<DidUdivMode>;
 template class UI_GameWin_CtrlT<TesselMode>;
+template class UI_GameWin_CtrlT<VozedOvudMode>;
 
 RB_REGISTER_COMPONENT(UI_GameWin_Ctrl);
 RB_REGISTER_COMPONENT(UI_GameWin_Ctrl_Tessel);
+RB_REGISTER_COMPONENT(UI_GameWin_Ctrl_Water);

@@ -4,6 +4,8 @@
 // counter while it counts up, then credits and saves them and returns to the main
 // screen. A kept win screen (Tessel) starts over on every showing.
 //
+// VozedOvud's video doubles the 50 coins: no multiplier row, badges or ball icon.
+//
 // Screens opened: "UI_CoinTween", "UI_Main".
 #pragma once
 
@@ -11,6 +13,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/screens/ui_ctrl.h"
+
+template <class M>
+struct WinTraits;
 
 namespace rb {
 class Button;
@@ -50,6 +55,7 @@ class UI_GameWin_CtrlT : public UI_ctrlT<M> {
   void OnDestroy() override;
 
  private:
+  friend struct WinTraits<M>;
   void UpdateCells();
   void MovePointer();
   void FillScreen();
@@ -63,4 +69,7 @@ class UI_GameWin_Ctrl final : public UI_GameWin_CtrlT<DidUdivMode> {
 };
 class UI_GameWin_Ctrl_Tessel final : public UI_GameWin_CtrlT<TesselMode> {
   RB_COMPONENT(UI_GameWin_Ctrl_Tessel)
+};
+class UI_GameWin_Ctrl_Water final : public UI_GameWin_CtrlT<VozedOvudMode> {
+  RB_COMPONENT(UI_GameWin_Ctrl_Water)
 };

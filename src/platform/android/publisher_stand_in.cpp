@@ -134,8 +134,10 @@ const std::vector<PublisherStandIn::Call>& PublisherStandIn::calls() { return Re
 
 void PublisherStandIn::ClearCalls() { Recorded().clear(); }
 
+const settings::Name kStandInFileSetting{"android.file"};
+
 std::string PublisherStandIn::File() {
-  return settings::Get("android.file", paths::ContentRoot() + "/Resources/NxConfig/android_bridge.json");
+  return settings::Get(kStandInFileSetting, paths::ContentRoot() + "/Resources/NxConfig/android_bridge.json");
 }
 
 }  // namespace rb::android

@@ -1,6 +1,9 @@
 #include "platform/app/app.h"
 
+#include <signal.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -34,6 +37,31 @@ struct RunState {
 RunState& State() {
   static RunState state;
   return state;
+}
+
+// SIGINT and SIGTERM end the run after the frame in progress, so that the managers save
+// as on any other quit. A second signal acts as usual (the handler resets itself).
+volatile std::sig_atomic_t stopSignal = 0;
+
+void StopOnSignal(int signal) { stopSignal = signal; }
+
+void InstallStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = StopOnSignal;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+// A script that has not finished when the frame or time limit ends the run failed: its
+// step in progress is named.
+int EndOfLimit(std::optional<ScriptRunner>& script, bool scriptRunning, const char* limit) {
+  if (!script || !scriptRunning) return kExitDone;
+  const std::string failure = script->FailCurrent(std::string("still running when ") + limit + " ended");
+  std::cerr << failure << '\n';
+  log::Error(failure);
+  return kExitScriptFailed;
 }
 
 // Mouse drags become touches (the phone path) when --touch is on.
@@ -99,7 +127,12 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
   auto last = std::chrono::steady_clock::now();
   long long frames = 0;
   bool focusLostWhileMinimized = false;
+  bool scriptRunning = false;
   while (true) {
+    if (stopSignal) {
+      log::Info(stopSignal == SIGINT ? "interrupted (SIGINT): quitting" : "terminated (SIGTERM): quitting");
+      return kExitDone;
+    }
     auto frameStart = std::chrono::steady_clock::now();
     InputFrame input;
     float dt = dtFixed;
@@ -124,7 +157,9 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
         dt = std::min(std::chrono::duration<float>(frameStart - last).count(), 1.0f / 3.0f);
       }
       if (script) {
-        switch (script->Next(dt, s.display->size(), input)) {
+        const ScriptRunner::Status status = script->Next(dt, s.display->size(), input);
+        scriptRunning = status == ScriptRunner::Status::Running;
+        switch (status) {
           case ScriptRunner::Status::Failed:
             std::cerr << script->failure() << '\n';
             log::Error(script->failure());
@@ -154,8 +189,8 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
     }
     ++frames;
     if (s.quitStatus) return *s.quitStatus;
-    if (o.frames && frames >= *o.frames) return kExitDone;
-    if (o.seconds && Time::unscaledTime() >= *o.seconds) return kExitDone;
+    if (o.frames && frames >= *o.frames) return EndOfLimit(script, scriptRunning, "--frames");
+    if (o.seconds && Time::unscaledTime() >= *o.seconds) return EndOfLimit(script, scriptRunning, "--seconds");
     if (!o.headless && !o.dt) {
       const auto due = pacer.Next(frameStart, std::chrono::steady_clock::now(), Time::targetFrameRate());
       s.display->ShowBy(due);
@@ -166,6 +201,8 @@ int RunLoop(RunState& s, std::optional<ScriptRunner>& script, std::unique_ptr<In
   }
 }
 
+const settings::Name kLanguageSetting{"language"};
+
 }  // namespace
 
 const AppOptions& App::options() { return State().options; }
@@ -174,7 +211,7 @@ void App::SetOptions(const AppOptions& options) { State().options = options; }
 bool App::isEditor() { return !State().options.headless && State().options.target == RuntimeTarget::Debug; }
 
 std::string App::DeviceLanguage() {
-  if (auto forced = settings::Find("language")) return *forced;
+  if (auto forced = settings::Find(kLanguageSetting)) return *forced;
   for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     if (const char* v = std::getenv(var); v && *v) return LanguageFromLocale(v);
   }
@@ -186,7 +223,16 @@ Vec2 App::screenSize() {
   return s.display ? s.display->size() : Vec2(s.options.width, s.options.height);
 }
 
-void App::Quit(int status) { State().quitStatus = status; }
+void App::Quit(int status) {
+  std::optional<int>& quit = State().quitStatus;
+  if (!quit || *quit == kExitDone) quit = status;
+}
+
+void App::QuitWithError(const std::string& message) {
+  std::cerr << "rollingball: " << message << '\n';
+  log::Error(message);
+  Quit(kExitFatal);
+}
 
 bool App::Screenshot(const std::string& file) {
   auto& s = State();
@@ -197,12 +243,20 @@ int App::Run(const AppOptions& options) {
   RunState& s = State();
   s.options = options;
   s.quitStatus.reset();
+  stopSignal = 0;
+  InstallStopSignals();
 
   std::optional<ScriptRunner> script;
   std::unique_ptr<InputRecorder> recorder;
   std::unique_ptr<InputReplay> replay;
   try {
     if (!options.scriptFile.empty()) script.emplace(ScriptRunner::Load(options.scriptFile));
+  } catch (const ScriptError& e) {
+    // A script that cannot run is bad usage, like any other argument that cannot.
+    std::cerr << "rollingball: " << e.what() << '\n';
+    return kExitUsage;
+  }
+  try {
     if (!options.replayFile.empty()) {
       replay = std::make_unique<InputReplay>(options.replayFile);
       Random::Seed(replay->header().seed);

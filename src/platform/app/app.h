@@ -54,8 +54,12 @@ class App {
   // the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
   static std::string DeviceLanguage();
   static Vec2 screenSize();
-  // Ends the loop after this frame with the status.
+  // Ends the loop after this frame with the status; a failure already reported keeps
+  // its status.
   static void Quit(int status = kExitDone);
+  // Content the game cannot run without is broken (a table, the bundle manifest): says
+  // so on stderr and in the log, and ends the loop after this frame with status 1.
+  static void QuitWithError(const std::string& message);
   // Writes a PNG of the last frame (false when there is nothing to read from).
   static bool Screenshot(const std::string& file);
 

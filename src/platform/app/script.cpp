@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/log.h"
@@ -13,14 +14,43 @@ constexpr float kCanvasHeight = 1920;
 constexpr float kDefaultWaitTimeout = 30;
 constexpr float kTapWidgetTimeout = 10;
 
-const char* const kStepNames[] = {"wait", "wait_log", "wait_widget", "tap", "tap_at", "drag",
-                                  "key", "autopilot", "screenshot", "quit"};
+// Each step's name and the other keys it takes. Any other key is refused: a misspelt
+// "timeout" would otherwise silently wait the default.
+struct StepKeys {
+  const char* name;
+  std::vector<std::string> options;
+};
+const StepKeys kSteps[] = {{"wait", {}},
+                           {"wait_log", {"timeout"}},
+                           {"wait_widget", {"timeout"}},
+                           {"tap", {"timeout"}},
+                           {"tap_at", {}},
+                           {"drag", {"seconds"}},
+                           {"key", {"seconds"}},
+                           {"autopilot", {}},
+                           {"screenshot", {}},
+                           {"quit", {}}};
+
+const StepKeys* FindStep(const nlohmann::json& j) {
+  for (const StepKeys& step : kSteps) {
+    if (j.contains(step.name)) return &step;
+  }
+  return nullptr;
+}
 
 std::string StepName(const nlohmann::json& j) {
-  for (const char* name : kStepNames) {
-    if (j.contains(name)) return name;
+  const StepKeys* step = FindStep(j);
+  return step ? step->name : "";
+}
+
+// The first key of the step that is neither its name nor one of its options.
+std::optional<std::string> UnknownKey(const nlohmann::json& j, const StepKeys& step) {
+  for (const auto& [key, value] : j.items()) {
+    if (key != step.name && std::find(step.options.begin(), step.options.end(), key) == step.options.end()) {
+      return key;
+    }
   }
-  return "";
+  return std::nullopt;
 }
 
 Vec2 Point(const nlohmann::json& j) { return {j.at(0).get<float>(), j.at(1).get<float>()}; }
@@ -76,8 +106,12 @@ ScriptRunner ScriptRunner::Parse(const std::string& text, const std::string& lab
     } catch (const std::exception& e) {
       throw ScriptError(where + "not JSON: " + e.what());
     }
-    std::string name = j.is_object() ? StepName(j) : "";
-    if (name.empty()) throw ScriptError(where + "unknown step " + line);
+    const StepKeys* step = j.is_object() ? FindStep(j) : nullptr;
+    if (!step) throw ScriptError(where + "unknown step " + line);
+    if (auto key = UnknownKey(j, *step)) {
+      throw ScriptError(where + "\"" + step->name + "\" takes no key \"" + *key + "\": " + line);
+    }
+    const std::string name = step->name;
     const auto& v = j[name];
     bool ok = true;
     if (name == "wait") ok = v.is_number() && v.get<float>() >= 0;
@@ -106,6 +140,11 @@ bool ScriptRunner::TimedOut(float timeout) const {
 bool ScriptRunner::Fail(const Step& step, const std::string& why) {
   failure_ = "script step failed: " + Describe(step) + ": " + why;
   return false;
+}
+
+const std::string& ScriptRunner::FailCurrent(const std::string& why) {
+  if (current_ < steps_.size()) Fail(steps_[current_], why);
+  return failure_;
 }
 
 ScriptRunner::Status ScriptRunner::Next(float dt, Vec2 screen, InputFrame& frame) {

@@ -61,6 +61,9 @@ class ScriptRunner {
   // canvas units (height 1920) to pixels.
   Status Next(float unscaledDt, Vec2 screenPixels, InputFrame& frame);
   const std::string& failure() const { return failure_; }
+  // Fails the step in progress with `why` (the run ends before the script does) and
+  // returns the failure.
+  const std::string& FailCurrent(const std::string& why);
   ScriptHooks hooks;
 
  private:

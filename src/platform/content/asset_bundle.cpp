@@ -97,14 +97,21 @@ std::optional<AssetBundle::Bytes> AssetBundle::LoadBytes(const std::string& asse
     file = zip_fopen_index(zip_, entry->index, 0);
   }
   if (!file) throw ContentError(Label(asset, kind) + ": cannot read: " + zip_strerror(zip_));
-  Bytes bytes(stat.size);
-  const zip_int64_t got = zip_fread(file, bytes.data(), bytes.size());
-  std::string failure = got < 0 ? zip_file_strerror(file) : "";
-  zip_fclose(file);
-  if (got != static_cast<zip_int64_t>(bytes.size())) {
-    throw ContentError(Label(asset, kind) +
-                       ": cannot read: " + (failure.empty() ? "archive entry is cut short" : failure));
+  // Grows with the data that comes out rather than trusting the stated size: a broken
+  // or hostile archive may claim gigabytes for a few bytes.
+  Bytes bytes;
+  std::string failure;
+  std::vector<unsigned char> chunk(64 * 1024);
+  while (bytes.size() <= stat.size) {
+    const zip_int64_t got = zip_fread(file, chunk.data(), chunk.size());
+    if (got < 0) failure = zip_file_strerror(file);
+    if (got <= 0) break;
+    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
   }
+  zip_fclose(file);
+  if (failure.empty() && bytes.size() < stat.size) failure = "archive entry is cut short";
+  if (failure.empty() && bytes.size() > stat.size) failure = "archive entry is longer than it says";
+  if (!failure.empty()) throw ContentError(Label(asset, kind) + ": cannot read: " + failure);
   return bytes;
 }
 
@@ -124,7 +131,7 @@ const GameObject* AssetBundle::LoadTemplate(const std::string& asset) {
     nlohmann::json doc;
     try {
       doc = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
       throw DataError(label + ": syntax error: " + e.what());
     }
     slot = const_cast<GameObject*>(BuildTemplate(doc, label));

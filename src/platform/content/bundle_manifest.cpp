@@ -42,7 +42,7 @@ AssetBundleManifest AssetBundleManifest::Parse(const std::string& text, const st
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
     throw ContentError(label + ": syntax error: " + e.what());
   }
   if (!doc.is_object() || !doc.contains("pages") || !doc["pages"].is_array()) {

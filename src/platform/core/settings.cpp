@@ -1,6 +1,7 @@
 #include "platform/core/settings.h"
 
 #include <charconv>
+#include <set>
 
 namespace rb::settings {
 namespace {
@@ -8,7 +9,17 @@ std::map<std::string, std::string>& Values() {
   static std::map<std::string, std::string> values;
   return values;
 }
+std::set<std::string>& Declared() {
+  static std::set<std::string> names;
+  return names;
+}
 }  // namespace
+
+Name::Name(std::string name) : name_(std::move(name)) { Declared().insert(name_); }
+
+bool IsDeclared(const std::string& name) { return Declared().count(name) != 0; }
+
+std::vector<std::string> DeclaredNames() { return {Declared().begin(), Declared().end()}; }
 
 void Set(const std::string& name, const std::string& value) { Values()[name] = value; }
 

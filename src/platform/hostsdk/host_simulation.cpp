@@ -30,8 +30,10 @@ void Read(const json& doc, const char* section, const char* member, T& out) {
 
 }  // namespace
 
+const settings::Name kSimulationFileSetting{"hostsdk.file"};
+
 std::string SimulationFile() {
-  return settings::Get("hostsdk.file", paths::ContentRoot() + "/Resources/NxConfig/host_platform.json");
+  return settings::Get(kSimulationFileSetting, paths::ContentRoot() + "/Resources/NxConfig/host_platform.json");
 }
 
 HostSimulation ReadSimulation() {

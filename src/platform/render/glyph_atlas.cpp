@@ -120,12 +120,17 @@ FontFace* GlyphAtlas::Face(const std::string& font, float pixelSize) {
   const TtfLibrary* ttf = Ttf();
   if (!ttf) return nullptr;
   if (auto file = FontFile(font)) {
-    if (TTF_Font* f = ttf->OpenFont(file->c_str(), step)) {
-      slot = std::make_unique<FontFace>(f, step);
-    } else if (!reported_[*file]) {
+    TTF_Font* f = ttf->OpenFont(file->c_str(), step);
+    std::error_code ec;
+    // A damaged font falls back like a missing one.
+    const bool fallback = !f && *file != kSystemFont && std::filesystem::is_regular_file(kSystemFont, ec);
+    if (!f && !reported_[*file]) {
       reported_[*file] = true;
-      log::Error(*file + ": cannot open the font: " + sdl::Lib().GetError());
+      log::Error(*file + ": cannot open the font: " + sdl::Lib().GetError() +
+                 (fallback ? std::string("; drawing with ") + kSystemFont : "; its texts draw nothing"));
     }
+    if (fallback) f = ttf->OpenFont(kSystemFont, step);
+    if (f) slot = std::make_unique<FontFace>(f, step);
   }
   return slot.get();
 }

@@ -55,7 +55,7 @@ Material ParseMaterial(const std::string& text, const std::string& label) {
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
     throw DataError(label + ": syntax error: " + e.what());
   }
   if (!doc.is_object()) throw DataError(label + ": a material is a JSON object");

@@ -32,7 +32,7 @@ json ParseFile(const std::string& path, const std::string& label) {
   if (!std::filesystem::is_regular_file(path, ec)) throw DataError(label + ": file not found");
   try {
     return json::parse(ReadFile(path));
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
     throw DataError(label + ": syntax error: " + e.what());
   }
 }
@@ -215,6 +215,9 @@ const std::set<std::string> kNodeKeys = {"name", "tag", "active", "layer", "posi
 GameObject* BuildNode(const json& node, Transform* parent, Scene* holding, BuildContext& ctx,
                       const std::string& parentPath) {
   if (!node.is_object()) throw DataError(ctx.label + ": " + parentPath + ": an object must be a JSON object");
+  if (node.contains("name") && !node["name"].is_string()) {
+    throw DataError(ctx.label + ": " + parentPath + ": 'name' expects a text");
+  }
   std::string name = node.value("name", "GameObject");
   std::string path = parentPath.empty() ? name : parentPath + "/" + name;
   std::string where = ctx.label + ": " + path;
@@ -231,8 +234,14 @@ GameObject* BuildNode(const json& node, Transform* parent, Scene* holding, Build
   } else {
     go = World::Get().NewObject(name, parent, holding);
   }
-  if (auto it = node.find("tag"); it != node.end()) go->setTag(it->get<std::string>());
-  if (auto it = node.find("layer"); it != node.end()) go->setLayer(it->get<int>());
+  if (auto it = node.find("tag"); it != node.end()) {
+    if (!it->is_string()) throw DataError(where + ": 'tag' expects a text");
+    go->setTag(it->get<std::string>());
+  }
+  if (auto it = node.find("layer"); it != node.end()) {
+    if (!it->is_number_integer()) throw DataError(where + ": 'layer' expects an integer");
+    go->setLayer(it->get<int>());
+  }
   if (auto it = node.find("active"); it != node.end()) {
     if (!it->is_boolean()) throw DataError(where + ": 'active' expects true or false");
     go->SetActive(it->get<bool>());
@@ -271,6 +280,15 @@ void ResolveRefs(BuildContext& ctx, const RefVisitor::Resolve& resolve) {
   }
 }
 
+// Inside a catch: a JSON value of a type no check above expected still names the file.
+[[noreturn]] void RethrowAsDataError(const std::string& label) {
+  try {
+    throw;
+  } catch (const json::exception& e) {
+    throw DataError(label + ": " + e.what());
+  }
+}
+
 std::map<std::string, Ref<GameObject>>& TemplateCache() {
   static std::map<std::string, Ref<GameObject>> cache;
   return cache;
@@ -300,7 +318,7 @@ void BuildScene(const json& doc, const std::string& label, Scene* into) {
     });
   } catch (...) {
     for (GameObject* r : roots) world.DestroyNow(r);
-    throw;
+    RethrowAsDataError(label);
   }
   // Move into the scene; activation runs the creation hooks in file order.
   for (GameObject* r : roots) world.Adopt(r, into);
@@ -325,7 +343,7 @@ const GameObject* BuildTemplate(const json& doc, const std::string& label) {
     });
   } catch (...) {
     if (root) world.DestroyNow(root);
-    throw;
+    RethrowAsDataError(label);
   }
   return root;
 }

@@ -1,7 +1,6 @@
 #include "platform/scene/world.h"
 
 #include <algorithm>
-#include <ranges>
 #include <exception>
 #include <unordered_map>
 
@@ -421,7 +420,8 @@ void World::RunPendingStarts() {
   for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
     auto pending = std::move(pendingStart_);
     pendingStart_.clear();
-    for (Component* c : pending | std::views::transform([](auto& r) { return r.get(); })) {
+    for (auto& ref : pending) {
+      Component* c = ref.get();
       if (!c || c->started_ || !c->enabledState_) continue;
       c->started_ = true;
       Guard(c, "Start", [&] { c->Start(); });

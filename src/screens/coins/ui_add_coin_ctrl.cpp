@@ -8,14 +8,14 @@
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
+#include "screens/coins/add_coin_traits.h"
 #include "services/screen_kit/coin_count_up.h"
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/oppo_panel_shift.h"
 #include "services/screen_kit/rewarded_video.h"
+#include "services/screen_kit/screen_adverts.h"
 #include "services/screen_kit/ui_coin_tween_ctrl.h"
 #include "screens/meta_screen_traits.h"
-#include "sdk/ad/nx_ad_manager.h"
-#include "sdk/core/nx_utils.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
@@ -37,37 +37,35 @@ constexpr float kGrowSeconds = 0.2f;
 
 template <class M>
 void UI_AddCoin_CtrlT<M>::ResetText() {
-  SetLabelImages<M>(*this, {{"Bg/Image", "AddCoin/Image"}, {"Bg/Btn_videoGet/Tips", "AddCoin/Btn_videoGet/Tips"}});
+  AddCoinTraits<M>::Labels(*this);
 }
 
 template <class M>
 void UI_AddCoin_CtrlT<M>::Awake() {
   UI_ctrlT<M>::Awake();
   CoinNum = this->template ViewComponent<rb::Text>("Root_Coin/CoinNum");
-  icon = &this->View("Root_Coin/icon")->transform();
-  getNum = this->template ViewComponent<rb::Text>("Bg/GetIcon/getNum");
+  icon = &this->View(AddCoinTraits<M>::kFlightTo)->transform();
+  getNum = this->template ViewComponent<rb::Text>(AddCoinTraits<M>::kAmountText);
   Btn_videoGet = this->template ViewComponent<rb::Button>("Bg/Btn_videoGet");
   Btn_close = this->template ViewComponent<rb::Button>("Bg/Btn_close");
   this->add_button_listener("Bg/Btn_videoGet", [this] { On_Btn_videoGet(); });
   this->add_button_listener("Bg/Btn_close", [this] { On_Btn_close(); });
+  AddCoinTraits<M>::Created(*this);
 }
 
 template <class M>
 void UI_AddCoin_CtrlT<M>::OnOpen() {
   using Traits = MetaScreenTraits<M>;
-  if (Traits::kLogsOpening) Debugger::Log("UI_AddCoin_Ctrl_Start");
+  if (const char* line = Traits::kCoinGrantOpenLog) Debugger::Log(line);
   CoinNum->text = std::to_string(M::SaveManager::Instance().Coin());
   addCoinNum = kCoinsPerVideo;
-  getNum->text = std::to_string(addCoinNum);
+  getNum->text = AddCoinTraits<M>::AmountText(addCoinNum);
   if (MyGamemanager::isOpenAd) {
-    if (NxUtils::getConfigBooleanValue("isInterstitial_GoldCoins", false)) {
-      NxAdManager::showIntersititialAd(Traits::kCoinGrantInterstitial);
-    }
-    NxAdManager::hideBannerAd();
-    NxAdManager::showBannerAd(kBannerLocation);
+    ScreenAdverts<M>::Interstitial("isInterstitial_GoldCoins", Traits::kCoinGrantInterstitial);
+    ScreenAdverts<M>::Banner(kBannerLocation);
   }
   rb::GameObject& panel = *this->View("Bg");
-  ShiftPanelOnOppoChannel(panel);
+  if (AddCoinTraits<M>::kShiftsOnOppo) ShiftPanelOnOppoChannel(panel);
   if (Traits::kCoinGrantGrowsIn) {
     panel.transform().setLocalScale(rb::Vec3(kGrowFromScale));
     rb::tween::Scale(panel.transform(), 1.0f, kGrowSeconds);
@@ -76,7 +74,7 @@ void UI_AddCoin_CtrlT<M>::OnOpen() {
 
 template <class M>
 void UI_AddCoin_CtrlT<M>::OnDestroy() {
-  if (EventMgr::HasInstance()) EventMgr::Instance()->Emit(M::EventNames::updateBanner);
+  if (EventMgr::HasInstance()) AddCoinTraits<M>::Closed();
 }
 
 template <class M>
@@ -123,6 +121,8 @@ void UI_AddCoin_CtrlT<M>::On_Btn_close() {
 
 template class UI_AddCoin_CtrlT<DidUdivMode>;
 template class UI_AddCoin_CtrlT<TesselMode>;
+template class UI_AddCoin_CtrlT<VozedOvudMode>;
 
 RB_REGISTER_COMPONENT(UI_AddCoin_Ctrl);
 RB_REGISTER_COMPONENT(UI_AddCoin_Ctrl_Tessel);
+RB_REGISTER_COMPONENT(UI_AddCoin_Ctrl_Water);

@@ -20,7 +20,7 @@ class UI_AddCoin_CtrlT : public UI_ctrlT<M> {
 
   rb::Ref<rb::Text> CoinNum;
   rb::Ref<rb::Transform> icon;  // end point of the flight
-  rb::Ref<rb::Text> getNum;
+  rb::Ref<rb::Text> getNum;  // the amount per video (VozedOvud: "Bg/GetCoinText")
   rb::Ref<rb::Button> Btn_videoGet;
   rb::Ref<rb::Button> Btn_close;
   int addCoinNum = kCoinsPerVideo;
@@ -45,4 +45,7 @@ class UI_AddCoin_Ctrl final : public UI_AddCoin_CtrlT<DidUdivMode> {
 };
 class UI_AddCoin_Ctrl_Tessel final : public UI_AddCoin_CtrlT<TesselMode> {
   RB_COMPONENT(UI_AddCoin_Ctrl_Tessel)
+};
+class UI_AddCoin_Ctrl_Water final : public UI_AddCoin_CtrlT<VozedOvudMode> {
+  RB_COMPONENT(UI_AddCoin_Ctrl_Water)
 };

@@ -4,10 +4,14 @@
 // click) anywhere but on a widget starts the level. It also decides whether to offer
 // a skin trial. Each mode's class says what opening the screen does.
 //
-// Events heard: "updateProperty", "updateBanner". Events sent: "addLevelReset",
-// "updateBall" (the saved ballIndex); Tessel also "gameRestarte" (behind its level
-// fade) and "updateSkyBox" (sky switch). Screens opened: "UI_AddCoin", "UI_Set",
-// "UI_Turntable", "UI_Shop", "UI_SkinTrial".
+// VozedOvud's has no keys and no wheel (the button stays hidden) and never offers a
+// trial; it reloads the level when it opens, and a tap starts the level.
+//
+// Events heard: "updateProperty", "updateBanner" (not VozedOvud). Events sent:
+// "addLevelReset", "updateBall" (the saved ballIndex); Tessel also "gameRestarte"
+// (behind its level fade) and "updateSkyBox" (sky switch), VozedOvud "gameRestarte"
+// (when it opens). Screens opened: "UI_AddCoin", "UI_Set", "UI_Turntable", "UI_Shop",
+// "UI_SkinTrial".
 #pragma once
 
 #include <any>
@@ -17,6 +21,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/screens/ui_ctrl.h"
+
+template <class M>
+struct MainTraits;
 
 namespace rb {
 class Button;
@@ -60,12 +67,14 @@ class UI_Main_CtrlT : public UI_ctrlT<M> {
   void ShowBanner();
   // Mouse or touch, as the ball reads them.
   void ReadInputMode();
+  void ShowCustomAdverts();
+  void HideCustomAdverts();
 
  private:
+  friend struct MainTraits<M>;
   using Handler = void (UI_Main_CtrlT::*)(const std::string&, const std::any&);
   void Subscribe(bool on);
   void ShowKeys(int keys);
-  bool PlayerStartsLevel() const;
 
   void updateProperty(const std::string& name, const std::any& payload);
   void updateBanner(const std::string& name, const std::any& payload);
@@ -83,7 +92,6 @@ class UI_Main_Ctrl final : public UI_Main_CtrlT<DidUdivMode> {
   // Once, at start: the attention sequence, the refresh, the skin-trial decision, the
   // idle camera and the banner.
   void OnOpen() override;
-  void OnDestroy() override;
 };
 
 // Tessel's main screen stays cached: at every show it reads the input mode and the
@@ -117,4 +125,13 @@ class UI_Main_Ctrl_Tessel final : public UI_Main_CtrlT<TesselMode> {
 
   bool trialDue_ = false;
   rb::Sequence fade_;
+};
+// No keys, no wheel, no skin trial; a tap starts the level.
+class UI_Main_Ctrl_Water final : public UI_Main_CtrlT<VozedOvudMode> {
+  RB_COMPONENT(UI_Main_Ctrl_Water)
+
+ protected:
+  // Once, at start: the attention sequence, the refresh, the ball, the level's
+  // reload, the idle camera, the input mode and the adverts.
+  void OnOpen() override;
 };

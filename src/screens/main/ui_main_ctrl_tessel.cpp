@@ -82,7 +82,7 @@ void UI_Main_Ctrl_Tessel::ShowAdverts() {
   NxAdManager::showNativeIconAd(NxAdParame(screen, 0, 650, -1, -1));
   NxUtils::showPrivacyWidget(NxAdParame(screen, -1, -1, 0, 400));
   ShowBanner();
-  for (int location : kCustomAdLocations) NxAdManager::showCustomAd(NxAdParame(location, false));
+  ShowCustomAdverts();
 }
 
 void UI_Main_Ctrl_Tessel::OnHide() {
@@ -92,7 +92,7 @@ void UI_Main_Ctrl_Tessel::OnHide() {
   Mask->gameObject()->SetActive(false);
   trialDue_ = false;
   if (!MyGamemanager::isOpenAd) return;
-  for (int location : kCustomAdLocations) NxAdManager::hideCustomAd(location);
+  HideCustomAdverts();
   NxUtils::hideMoreGamesWidget();
   NxAdManager::hideNativeIcon();
   NxUtils::hidePrivacyWidget();

@@ -12,10 +12,9 @@
 #include "services/screen_kit/coin_count_up.h"
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/rewarded_video.h"
+#include "services/screen_kit/screen_adverts.h"
 #include "screens/meta_screen_traits.h"
-#include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
-#include "sdk/core/nx_utils.h"
 #include "services/common/common.h"
 #include "services/common/common_tessel.h"
 #include "services/save/game_local_mgr.h"
@@ -87,10 +86,8 @@ void UI_OpenBox_CtrlT<M>::OnOpen() {
   updateMultiple();
   Refresh();
   if (MyGamemanager::isOpenAd) {
-    NxAdManager::hideBannerAd();
-    NxAdManager::showBannerAd(NxAdLocation::Game);
-    if (NxUtils::getConfigBooleanValue("isInterstitial_Box", false))
-      NxAdManager::showIntersititialAd(MetaScreenTraits<M>::kChestInterstitial);
+    ScreenAdverts<M>::Banner(NxAdLocation::Game);
+    ScreenAdverts<M>::Interstitial("isInterstitial_Box", MetaScreenTraits<M>::kChestInterstitial);
   }
 }
 

@@ -7,11 +7,12 @@
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "screens/settings_screen/set_traits.h"
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/oppo_panel_shift.h"
+#include "services/screen_kit/screen_adverts.h"
+#include "services/screen_kit/sound_switches.h"
 #include "screens/meta_screen_traits.h"
-#include "sdk/ad/nx_ad_manager.h"
-#include "sdk/core/nx_utils.h"
 #include "services/event/event_mgr.h"
 #include "services/event/event_names.h"
 #include "services/save/game_local_mgr.h"
@@ -25,18 +26,12 @@ namespace {
 
 // Banner position of the settings screen.
 constexpr int kBannerLocation = 7;
-constexpr float kKnobX = 70;
-
-const char* Heard(const rb::AudioSource* channel) { return channel && !channel->mute() ? "on" : "muted"; }
 
 }  // namespace
 
 template <class M>
 void UI_Set_CtrlT<M>::ResetText() {
-  SetLabelImages<M>(*this, {{"Image_Bg/SettingTips", "Set/SettingTips"},
-                            {"Image_Bg/Text_Music", "Set/Text_Music"},
-                            {"Image_Bg/Text_Sound", "Set/Text_Sound"},
-                            {"Image_Bg/Text_Haptic", "Set/Text_Haptic"}});
+  SetTraits<M>::Labels(*this);
 }
 
 template <class M>
@@ -54,14 +49,15 @@ void UI_Set_CtrlT<M>::Awake() {
 
 template <class M>
 void UI_Set_CtrlT<M>::OnOpen() {
-  if (MetaScreenTraits<M>::kLogsOpening) Debugger::Log("UI_Set_Ctrl_Start_1");
+  if (const char* line = MetaScreenTraits<M>::kSettingsOpenLog) Debugger::Log(line);
   updateProperty();
   showAD();
+  SetTraits<M>::AfterAdverts(*this);
 }
 
 template <class M>
 void UI_Set_CtrlT<M>::OnDestroy() {
-  if (EventMgr::HasInstance()) EventMgr::Instance()->Emit(M::EventNames::updateBanner);
+  if (EventMgr::HasInstance()) SetTraits<M>::Closed();
 }
 
 template <class M>
@@ -73,41 +69,27 @@ void UI_Set_CtrlT<M>::updateProperty() {
   updateBtnState("Image_Bg/Btn_music", isMusic);
   updateBtnState("Image_Bg/Btn_sound", isSound);
   updateBtnState("Image_Bg/Btn_haptic", isShake);
-  saves.SaveToLocal();
+  if (SetTraits<M>::kSavesOnRefresh) saves.SaveToLocal();
 }
 
 template <class M>
 void UI_Set_CtrlT<M>::updateBtnState(const std::string& button, bool on) {
-  rb::Transform* knob = &this->View(button + "/state")->transform();
-  if (auto* image = knob->gameObject()->template GetComponent<rb::Image>()) {
-    image->sprite = this->updateSprite(std::string(M::kImageFolder) + (on ? "UI_Set/SwitchOn" : "UI_Set/SwitchOff"));
-  }
-  knob->setLocalPosition(rb::Vec3(on ? kKnobX : -kKnobX, 0, knob->localPosition().z));
+  DrawSwitch(*this, button, on);
 }
 
 template <class M>
 void UI_Set_CtrlT<M>::showAD() {
   if (!MyGamemanager::isOpenAd) return;
-  if (NxUtils::getConfigBooleanValue("isInterstitial_Set", false)) {
-    NxAdManager::showIntersititialAd(MetaScreenTraits<M>::kSettingsInterstitial);
-  }
-  NxAdManager::hideBannerAd();
-  NxAdManager::showBannerAd(kBannerLocation);
-  ShiftPanelOnOppoChannel(*this->View("Image_Bg"));
-}
-
-template <class M>
-void UI_Set_CtrlT<M>::LogChannels() const {
-  const auto* sound = M::SoundManager::Instance();
-  Debugger::Log(std::string("UI_Set: music ") + Heard(sound->musicChannel()) + ", sound " + Heard(sound->soundChannel(0)));
+  ScreenAdverts<M>::Interstitial("isInterstitial_Set", MetaScreenTraits<M>::kSettingsInterstitial);
+  ScreenAdverts<M>::Banner(kBannerLocation);
+  if (SetTraits<M>::kShiftsOnOppo) ShiftPanelOnOppoChannel(*this->View("Image_Bg"));
 }
 
 template <class M>
 void UI_Set_CtrlT<M>::On_Btn_music() {
   isMusic = !isMusic;
-  M::SoundManager::Instance()->set_music_mute(isMusic);
-  M::SaveManager::Instance().setIsMusic(isMusic);
-  LogChannels();
+  ApplySwitch<M>(SoundSwitch::Music, isMusic);
+  LogSoundChannels<M>("UI_Set");
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
   updateProperty();
 }
@@ -115,9 +97,8 @@ void UI_Set_CtrlT<M>::On_Btn_music() {
 template <class M>
 void UI_Set_CtrlT<M>::On_Btn_sound() {
   isSound = !isSound;
-  M::SoundManager::Instance()->set_sound_mute(isSound);
-  M::SaveManager::Instance().setIsSound(isSound);
-  LogChannels();
+  ApplySwitch<M>(SoundSwitch::Sound, isSound);
+  LogSoundChannels<M>("UI_Set");
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
   updateProperty();
 }
@@ -125,7 +106,7 @@ void UI_Set_CtrlT<M>::On_Btn_sound() {
 template <class M>
 void UI_Set_CtrlT<M>::On_Btn_haptic() {
   isShake = !isShake;
-  M::SaveManager::Instance().setIsShake(isShake);
+  ApplySwitch<M>(SoundSwitch::Haptic, isShake);
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
   updateProperty();
 }
@@ -138,6 +119,8 @@ void UI_Set_CtrlT<M>::On_Btn_close() {
 
 template class UI_Set_CtrlT<DidUdivMode>;
 template class UI_Set_CtrlT<TesselMode>;
+template class UI_Set_CtrlT<VozedOvudMode>;
 
 RB_REGISTER_COMPONENT(UI_Set_Ctrl);
 RB_REGISTER_COMPONENT(UI_Set_Ctrl_Tessel);
+RB_REGISTER_COMPONENT(UI_Set_Ctrl_Water);

@@ -38,8 +38,6 @@ class UI_Set_CtrlT : public UI_ctrlT<M> {
   // `button`: the switch's view path.
   void updateBtnState(const std::string& button, bool on);
   void showAD();
-  // Says what the sound manager's channels now do, so runs can be checked from the log.
-  void LogChannels() const;
 
   void On_Btn_music();
   void On_Btn_sound();
@@ -52,4 +50,8 @@ class UI_Set_Ctrl final : public UI_Set_CtrlT<DidUdivMode> {
 };
 class UI_Set_Ctrl_Tessel final : public UI_Set_CtrlT<TesselMode> {
   RB_COMPONENT(UI_Set_Ctrl_Tessel)
+};
+// Switches drawn on the button's background; no "updateBanner" when it goes.
+class UI_Set_Ctrl_Water final : public UI_Set_CtrlT<VozedOvudMode> {
+  RB_COMPONENT(UI_Set_Ctrl_Water)
 };

@@ -6,10 +6,13 @@
 #include "platform/core/log.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
+#include "platform/tween/transform_tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "screens/shop/shop_traits.h"
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/rewarded_video.h"
+#include "services/screen_kit/screen_adverts.h"
 #include "screens/main/ui_main_ctrl.h"
 #include "screens/meta_screen_traits.h"
 #include "screens/shop/shop_browsing.h"
@@ -17,6 +20,7 @@
 #include "sdk/core/nx_constant.h"
 #include "sdk/core/nx_utils.h"
 #include "services/common/common.h"
+#include "services/common/common_water.h"
 #include "services/common/common_tessel.h"
 #include "services/config/config_records.h"
 #include "services/event/event_mgr.h"
@@ -31,35 +35,122 @@
 #include "base/debugger.h"
 #include "services/screen_kit/ui_tips_ctrl.h"
 
+namespace {
+
+// VozedOvud's purchase tips float from this height up to kTipsTop in kTipsSeconds.
+constexpr float kTipsStart = 200;
+constexpr float kTipsTop = 500;
+constexpr float kTipsSeconds = 1;
+
+}  // namespace
+
+template <class M>
+void ShopTraits<M>::Labels(UI_Shop_CtrlT<M>& shop) {
+  SetLabelImages<M>(shop, {{"Btn_ball/Image", "Shop/Btn_ball/Image"},
+                           {"Btn_skyBox/Image", "Shop/Btn_skyBox/Image"},
+                           {"Btn_videoGet/Video", "Shop/Btn_videoGet/Video"},
+                           {"Root_isGet/NoGetTips", "Shop/Root_isGet/NoGetTips"},
+                           {"Root_isGet/YesGetTips", "Shop/Root_isGet/YesGetTips"}});
+}
+
+template <class M>
+void ShopTraits<M>::Bind(UI_Shop_CtrlT<M>& shop) {
+  shop.Btn_videoGet = shop.template ViewComponent<rb::Button>("Btn_videoGet");
+  shop.Text_turntable = shop.template ViewComponent<rb::Image>("Text_turntable");
+  shop.add_button_listener("Btn_videoGet", [&shop] { shop.On_Btn_videoGet(); });
+  shop.BindTabs();
+}
+
+template <class M>
+void ShopTraits<M>::Open(UI_Shop_CtrlT<M>& shop) {
+  const auto& saves = M::SaveManager::Instance();
+  shop.skyConfig = M::Config::template GetConfigDatas<typename M::SkyRow>();
+  shop.skyLockList = ReadLockFlags(saves.skyBoxLockArr(), shop.skyConfig.size());
+  Debugger::Log("skyLockList:" + WriteLockFlags(shop.skyLockList));
+  shop.skyBoxIndex = shop.ShownFromSaved(saves.skyboxIndex(), shop.skyConfig.size(), "skyboxIndex");
+  shop.On_Btn_ball();
+}
+
+template <class M>
+void ShopTraits<M>::ShowRow(UI_Shop_CtrlT<M>& shop, int row) {
+  shop.ShowTabRow(row);
+}
+
+template <class M>
+void ShopTraits<M>::PurchaseTips(UI_Shop_CtrlT<M>& shop, bool bought) {
+  using Tips = UI_Tips_CtrlT<M>;
+  auto* tips = dynamic_cast<Tips*>(M::ScreenManager::Instance()->ShowSubView("UI_Tips", shop.gameObject()));
+  if (tips) tips->curType = bought ? Tips::TipsEnum::yesGet : Tips::TipsEnum::noCoin;
+}
+
+void ShopTraits<VozedOvudMode>::Labels(UI_Shop_CtrlT<M>& shop) {
+  SetLabelImages<M>(shop, {{"Btn_return/tips", "Shop/Btn_return/tips"},
+                           {"Btn_select/Image", "Shop/Btn_select/Image"},
+                           {"Btn_coinGet/tips", "Shop/Btn_coinGet/tips"},
+                           {"Root_GetTips/CoinNo", "Shop/Root_GetTips/NoGetTips"},
+                           {"Root_GetTips/BuyYes", "Shop/Root_GetTips/YesGetTips"}});
+}
+
+void ShopTraits<VozedOvudMode>::Bind(UI_Shop_CtrlT<M>& shop) {
+  shop.Root_GetTips = &shop.View("Root_GetTips")->transform();
+}
+
+void ShopTraits<VozedOvudMode>::Open(UI_Shop_CtrlT<M>& shop) {
+  shop.Root_GetTips->gameObject()->SetActive(false);
+  shop.isBall = true;
+  shop.ShowRowMessage(shop.ballIndex);
+  EventMgr::Instance()->Emit(M::EventNames::updateBall, std::any(std::string(M::EventNames::value_OpenBall)));
+}
+
+void ShopTraits<VozedOvudMode>::ShowRow(UI_Shop_CtrlT<M>& shop, int row) {
+  shop.Btn_select->gameObject()->SetActive(false);
+  shop.Btn_coinGet->gameObject()->SetActive(false);
+  if (shop.ballLockList.at(row)) {
+    shop.Btn_select->gameObject()->SetActive(row != M::SaveManager::Instance().ballIndex());
+    return;
+  }
+  // Only coin-priced rows are for sale.
+  if (shop.ballConfig.at(row)->unlock_type != 1) return;
+  shop.Btn_coinGet->gameObject()->SetActive(true);
+  shop.template ViewComponent<rb::Text>("Btn_coinGet/price")->text = std::to_string(shop.ballConfig.at(row)->unlock_price);
+}
+
+void ShopTraits<VozedOvudMode>::PurchaseTips(UI_Shop_CtrlT<M>& shop, bool bought) {
+  rb::tween::KillAll();
+  rb::Transform& tips = *shop.Root_GetTips;
+  tips.setLocalPosition(rb::Vec3(0, kTipsStart, 0));
+  tips.gameObject()->SetActive(true);
+  shop.View("Root_GetTips/CoinNo")->SetActive(!bought);
+  shop.View("Root_GetTips/BuyYes")->SetActive(bought);
+  rb::tween::LocalMoveY(tips, kTipsTop, kTipsSeconds).OnComplete([tips = rb::Ref<rb::Transform>(&tips)] {
+    if (!tips) return;
+    tips->gameObject()->SetActive(false);
+    tips->setLocalPosition(rb::Vec3(0, kTipsStart, 0));
+  });
+}
+
 template <class M>
 void UI_Shop_CtrlT<M>::ResetText() {
-  SetLabelImages<M>(*this, {{"Btn_ball/Image", "Shop/Btn_ball/Image"},
-                            {"Btn_skyBox/Image", "Shop/Btn_skyBox/Image"},
-                            {"Btn_videoGet/Video", "Shop/Btn_videoGet/Video"},
-                            {"Root_isGet/NoGetTips", "Shop/Root_isGet/NoGetTips"},
-                            {"Root_isGet/YesGetTips", "Shop/Root_isGet/YesGetTips"}});
+  ShopTraits<M>::Labels(*this);
 }
 
 template <class M>
 void UI_Shop_CtrlT<M>::Awake() {
   UI_ctrlT<M>::Awake();
   CoinNum = this->template ViewComponent<rb::Text>("Root_Coin/CoinNum");
-  Btn_addCoin = this->template ViewComponent<rb::Button>("Btn_addCoin");
+  Btn_addCoin = this->template ViewComponent<rb::Button>(ShopTraits<M>::kCoinButton);
   Btn_return = this->template ViewComponent<rb::Button>("Btn_return");
   Btn_last = this->template ViewComponent<rb::Button>("Btn_last");
   Btn_next = this->template ViewComponent<rb::Button>("Btn_next");
   Btn_select = this->template ViewComponent<rb::Button>("Btn_select");
   Btn_coinGet = this->template ViewComponent<rb::Button>("Btn_coinGet");
-  Btn_videoGet = this->template ViewComponent<rb::Button>("Btn_videoGet");
-  Text_turntable = this->template ViewComponent<rb::Image>("Text_turntable");
-  this->add_button_listener("Btn_addCoin", [this] { On_Btn_addCoin(); });
+  ShopTraits<M>::Bind(*this);
+  this->add_button_listener(ShopTraits<M>::kCoinButton, [this] { On_Btn_addCoin(); });
   this->add_button_listener("Btn_return", [this] { On_Btn_return(); });
   this->add_button_listener("Btn_last", [this] { On_Btn_last(); });
   this->add_button_listener("Btn_next", [this] { On_Btn_next(); });
   this->add_button_listener("Btn_select", [this] { On_Btn_select(); });
   this->add_button_listener("Btn_coinGet", [this] { On_Btn_coinGet(); });
-  this->add_button_listener("Btn_videoGet", [this] { On_Btn_videoGet(); });
-  BindTabs();
   Subscribe(true);
 }
 
@@ -74,26 +165,25 @@ void UI_Shop_CtrlT<M>::BindTabs() {
 
 template <class M>
 void UI_Shop_CtrlT<M>::Subscribe(bool on) {
-  const std::pair<const char*, Handler> handlers[] = {{M::EventNames::updateBanner, &UI_Shop_CtrlT::updateBanner},
-                                                      {M::EventNames::updateProperty, &UI_Shop_CtrlT::updateProperty}};
+  const std::pair<const char*, Handler> handlers[] = {{M::EventNames::updateProperty, &UI_Shop_CtrlT::updateProperty}};
   EventMgr::Instance()->SetListeners<UI_Shop_CtrlT>(on, this, handlers);
+  if (const char* banner = ShopTraits<M>::kBannerEvent) {
+    const std::pair<const char*, Handler> bannerHandler[] = {{banner, &UI_Shop_CtrlT::updateBanner}};
+    EventMgr::Instance()->SetListeners<UI_Shop_CtrlT>(on, this, bannerHandler);
+  }
 }
 
 template <class M>
 void UI_Shop_CtrlT<M>::OnOpen() {
-  Debugger::Log("UI_Shop_Ctrl_start");
+  if (const char* line = MetaScreenTraits<M>::kShopOpenLog) Debugger::Log(line);
   // The main screen's shop badge goes off.
   M::CommonState::Instance().isNewProperty = false;
   ReadBalls();
-  skyConfig = M::Config::template GetConfigDatas<typename M::SkyRow>();
   const auto& saves = M::SaveManager::Instance();
-  skyLockList = ReadLockFlags(saves.skyBoxLockArr(), skyConfig.size());
   Debugger::Log("ballLockList:" + WriteLockFlags(ballLockList));
-  Debugger::Log("skyLockList:" + WriteLockFlags(skyLockList));
   ShowCoins();
   ballIndex = ShownFromSaved(saves.ballIndex(), ballConfig.size(), "ballIndex");
-  skyBoxIndex = ShownFromSaved(saves.skyboxIndex(), skyConfig.size(), "skyboxIndex");
-  On_Btn_ball();
+  ShopTraits<M>::Open(*this);
   ShowAdverts();
 }
 
@@ -106,9 +196,7 @@ void UI_Shop_CtrlT<M>::ReadBalls() {
 template <class M>
 void UI_Shop_CtrlT<M>::ShowAdverts() {
   if (!MyGamemanager::isOpenAd) return;
-  if (NxUtils::getConfigBooleanValue("isInterstitial_Shop", false)) {
-    NxAdManager::showIntersititialAd(MetaScreenTraits<M>::kShopInterstitial);
-  }
+  ScreenAdverts<M>::Interstitial("isInterstitial_Shop", MetaScreenTraits<M>::kShopInterstitial);
   ShowBanner();
 }
 
@@ -137,8 +225,7 @@ void UI_Shop_CtrlT<M>::ShowCoins() {
 
 template <class M>
 void UI_Shop_CtrlT<M>::ShowBanner() {
-  NxAdManager::hideBannerAd();
-  NxAdManager::showBannerAd(NxAdLocation::Skin);
+  ScreenAdverts<M>::Banner(NxAdLocation::Skin);
 }
 
 template <class M>
@@ -176,7 +263,13 @@ void UI_Shop_CtrlT<M>::OwnShownRow() {
 template <class M>
 void UI_Shop_CtrlT<M>::PreviewShownRow() {
   using E = typename M::EventNames;
-  EventMgr::Instance()->Emit(isBall ? E::updateBall : E::updateSkyBox, std::any(ShownRow()));
+  if constexpr (kPreviewsSkies) {
+    if (!isBall) {
+      EventMgr::Instance()->Emit(E::updateSkyBox, std::any(ShownRow()));
+      return;
+    }
+  }
+  EventMgr::Instance()->Emit(E::updateBall, std::any(ShownRow()));
 }
 
 template <class M>
@@ -186,6 +279,11 @@ std::string UI_Shop_CtrlT<M>::LocalisedSprite(const char* key) const {
 
 template <class M>
 void UI_Shop_CtrlT<M>::ShowRowMessage(int row) {
+  ShopTraits<M>::ShowRow(*this, row);
+}
+
+template <class M>
+void UI_Shop_CtrlT<M>::ShowTabRow(int row) {
   for (rb::GameObject* widget : {Btn_select->gameObject(), Btn_coinGet->gameObject(), Btn_videoGet->gameObject(),
                                  Text_turntable->gameObject()}) {
     widget->SetActive(false);
@@ -296,19 +394,17 @@ void UI_Shop_CtrlT<M>::On_Btn_select() {
 template <class M>
 void UI_Shop_CtrlT<M>::On_Btn_coinGet() {
   M::SoundManager::Instance()->play_sound(M::SoundNames::uiClick, false);
-  using Tips = UI_Tips_CtrlT<M>;
-  auto* tips = dynamic_cast<Tips*>(M::ScreenManager::Instance()->ShowSubView("UI_Tips", this->gameObject()));
   auto& saves = M::SaveManager::Instance();
   const int price = RowUnlock(ShownRow()).price;
   if (saves.Coin() < price) {
-    if (tips) tips->curType = Tips::TipsEnum::noCoin;
+    ShopTraits<M>::PurchaseTips(*this, false);
     return;
   }
   saves.setCoin(saves.Coin() - price);
   OwnShownRow();
   ShowRowMessage(ShownRow());
   ShowCoins();
-  if (tips) tips->curType = Tips::TipsEnum::yesGet;
+  ShopTraits<M>::PurchaseTips(*this, true);
 }
 
 template <class M>
@@ -372,6 +468,8 @@ void UI_Shop_Ctrl_Tessel::ReturnToMain() {
 
 template class UI_Shop_CtrlT<DidUdivMode>;
 template class UI_Shop_CtrlT<TesselMode>;
+template class UI_Shop_CtrlT<VozedOvudMode>;
 
 RB_REGISTER_COMPONENT(UI_Shop_Ctrl);
 RB_REGISTER_COMPONENT(UI_Shop_Ctrl_Tessel);
+RB_REGISTER_COMPONENT(UI_Shop_Ctrl_Water);

@@ -5,7 +5,9 @@
 // saved ball and sky back on the level and shows the main screen again. Tessel's shop
 // has balls only (no tabs, no owned/locked label) and opens afresh at every show.
 //
-// Events heard: "updateBanner", "updateProperty" (the coin grant opened from the shop
+// VozedOvud's sells balls only, for coins, and floats its purchase tips up.
+//
+// Events heard: "updateBanner" (not VozedOvud), "updateProperty" (the coin grant opened from the shop
 // changed the balance). Events sent: "updateBall" and "updateSkyBox" (a row,
 // or the preview texts "value_OpenBall"/"value_CloseBall", "value_OpenSky"/
 // "value_CloseSky"). Screens opened: "UI_AddCoin", "UI_Tips" (sub-view), "UI_Main".
@@ -20,6 +22,9 @@
 #include "platform/ui/text.h"
 #include "services/screens/ui_ctrl.h"
 
+template <class M>
+struct ShopTraits;
+
 namespace rb {
 class Button;
 class Image;
@@ -29,8 +34,12 @@ class Transform;
 template <class M>
 class UI_Shop_CtrlT : public UI_ctrlT<M> {
  public:
-  // The level previews skies as well as balls ("value_OpenSky"): the shop has a sky tab.
-  static constexpr bool kPreviewsSkies = requires { M::EventNames::value_OpenSky; };
+  // The level previews skies as well as balls ("updateSkyBox" with "value_OpenSky"):
+  // the shop has a sky tab.
+  static constexpr bool kPreviewsSkies = requires {
+    M::EventNames::updateSkyBox;
+    M::EventNames::value_OpenSky;
+  };
 
   using SkyTable = std::vector<std::shared_ptr<const typename M::SkyRow>>;
 
@@ -46,6 +55,7 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
   rb::Ref<rb::Button> Btn_coinGet;  // its child text "price"
   rb::Ref<rb::Button> Btn_videoGet;
   rb::Ref<rb::Image> Text_turntable;  // where a row is won
+  rb::Ref<rb::Transform> Root_GetTips;  // VozedOvud: "CoinNo" (too few coins), "BuyYes"
   // The ball tab is shown; false until the start opens it.
   bool isBall = false;
   BallTable<M> ballConfig;
@@ -76,6 +86,7 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
   static int ShownFromSaved(int saved, std::size_t rows, const char* member);
 
  private:
+  friend struct ShopTraits<M>;
   using Handler = void (UI_Shop_CtrlT::*)(const std::string&, const std::any&);
   // How a row is obtained, from its tab's table.
   struct Unlock {
@@ -94,6 +105,8 @@ class UI_Shop_CtrlT : public UI_ctrlT<M> {
   // The shown row becomes the saved row in use, owned, written back and saved.
   void OwnShownRow();
   void PreviewShownRow();
+  // DidUdiv's row message: the tab's buttons and labels by ownership and unlock type.
+  void ShowTabRow(int row);
   // The tab buttons' sprites: the open tab's on, the other's off.
   void ShowTabSprites();
   std::string LocalisedSprite(const char* key) const;
@@ -128,4 +141,9 @@ class UI_Shop_Ctrl_Tessel final : public UI_Shop_CtrlT<TesselMode> {
   void BindTabs() override {}
   void ShowOwnership(bool) override {}
   void ReturnToMain() override;
+};
+
+// Balls only, sold for coins when their unlock_type is 1.
+class UI_Shop_Ctrl_Water final : public UI_Shop_CtrlT<VozedOvudMode> {
+  RB_COMPONENT(UI_Shop_Ctrl_Water)
 };

@@ -11,12 +11,11 @@
 #include "services/screen_kit/coin_count_up.h"
 #include "services/screen_kit/label_images.h"
 #include "services/screen_kit/rewarded_video.h"
+#include "services/screen_kit/screen_adverts.h"
 #include "services/screen_kit/ui_coin_tween_ctrl.h"
 #include "screens/meta_screen_traits.h"
 #include "screens/turntable/wheel_rules.h"
-#include "sdk/ad/nx_ad_manager.h"
 #include "sdk/core/nx_constant.h"
-#include "sdk/core/nx_utils.h"
 #include "services/common/common.h"
 #include "services/common/common_tessel.h"
 #include "services/common/common_utilities.h"
@@ -132,11 +131,8 @@ void UI_Turntable_CtrlT<M>::LookUpPrizes() {
 template <class M>
 void UI_Turntable_CtrlT<M>::ShowAdverts() {
   if (!MyGamemanager::isOpenAd) return;
-  if (NxUtils::getConfigBooleanValue("isInterstitial_Turntable", false)) {
-    NxAdManager::showIntersititialAd(MetaScreenTraits<M>::kWheelInterstitial);
-  }
-  NxAdManager::hideBannerAd();
-  NxAdManager::showBannerAd(NxAdLocation::Level);
+  ScreenAdverts<M>::Interstitial("isInterstitial_Turntable", MetaScreenTraits<M>::kWheelInterstitial);
+  ScreenAdverts<M>::Banner(NxAdLocation::Level);
 }
 
 template <class M>

@@ -1,6 +1,7 @@
 #include "sdk/ad/nx_ad_manager.h"
 
 #include "sdk/ad/ad_agent_rules.h"
+#include "platform/core/log_excerpt.h"
 #include "sdk/ad/nx_ad_agent_debug.h"
 #include "sdk/ad/nx_ad_agent_native_android.h"
 #include "sdk/ad/nx_ad_agent_wechat.h"
@@ -150,7 +151,8 @@ bool NxAdManager::checkInsertAdTime() {
 void NxAdManager::rewardVideoAdCallBack(const std::string& result) {
   nlohmann::json doc = nlohmann::json::parse(result, nullptr, false);
   if (!doc.is_object() || !doc.contains("code")) {
-    throw NxConfigFormatError("rewardVideoAdCallBack: expects {\"code\": ..., \"msg\": ...}, got " + result);
+    throw NxConfigFormatError("rewardVideoAdCallBack: expects {\"code\": ..., \"msg\": ...}, got " +
+                              rb::log::Excerpt(result));
   }
   int code = NxConfigInt("code", doc["code"]);
   std::string msg = doc.contains("msg") && !doc["msg"].is_null() ? NxConfigText(doc["msg"]) : "";

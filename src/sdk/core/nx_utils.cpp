@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "platform/content/resources.h"
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
+#include "platform/core/log_excerpt.h"
 #include "platform/scene/registry.h"
 #include "sdk/android/nx_android_bridge.h"
 #include "sdk/core/nx_settings_file.h"
@@ -66,7 +69,7 @@ nlohmann::json NxUtils::loadConfig() {
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     throw std::runtime_error(std::string(kPath) + ": " + e.what());
   }
   const char* section = PlatUtils::isWechat() ? "wechat" : "test";
@@ -77,7 +80,7 @@ nlohmann::json NxUtils::loadConfig() {
 }
 
 void NxUtils::rewardVideoAdCallBack(const std::string& result) {
-  showLog("rewardVideoAdCallBack result：" + result);
+  showLog("rewardVideoAdCallBack result：" + rb::log::Excerpt(result));
   if (adManager) adManager->rewardVideoAdCallBack(result);
 }
 

@@ -4,6 +4,10 @@
 
 #include "platform/core/settings.h"
 
+namespace {
+const rb::settings::Name kServerSetting{"sdk.server"};
+}  // namespace
+
 std::string GssUrlEncode(const std::string& text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
@@ -25,7 +29,7 @@ std::string GssSuffix(const GssClient& client) {
 }
 
 std::string GssUrl(const std::string& query, const GssClient& client) {
-  return rb::settings::Get("sdk.server") + "/gss?" + query + GssSuffix(client);
+  return rb::settings::Get(kServerSetting) + "/gss?" + query + GssSuffix(client);
 }
 
 std::string GssConfigQuery() { return "m=gconfig"; }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/log_excerpt.h"
 #include "sdk/android/nx_android_bridge.h"
 #include "sdk/core/nx_config_value.h"
 #include "sdk/core/nx_log.h"
@@ -22,7 +23,7 @@ void NxToolNativeAndroid::init(const nlohmann::json&) {
   try {
     NxAndroidBridge::Class();
     std::string text = NxAndroidBridge::CallString("getLocalConfig");
-    NxLog::showLog("获取到原生端服务器配置:" + text);
+    NxLog::showLog("获取到原生端服务器配置:" + rb::log::Excerpt(text));
     nlohmann::json parsed = nlohmann::json::parse(text);
     if (!parsed.is_object()) throw std::runtime_error("getLocalConfig: not a JSON object");
     std::string id = RequiredText(parsed, "app_id"), gameVersion = RequiredText(parsed, "version"),

@@ -1,8 +1,8 @@
 #include "sdk/tool/nx_tool_wechat.h"
 
-#include <limits>
 #include <optional>
 
+#include "platform/core/log_excerpt.h"
 #include "platform/hostsdk/host_sdk.h"
 #include "platform/scene/routine.h"
 #include "sdk/core/nx_config_value.h"
@@ -10,6 +10,7 @@
 #include "sdk/core/nx_log.h"
 #include "sdk/core/nx_sdk_object.h"
 #include "sdk/core/nx_server_init.h"
+#include "sdk/tool/gss_answers.h"
 
 namespace {
 
@@ -18,18 +19,9 @@ std::string LocalText(const nlohmann::json& section, const char* key) {
   return it == section.end() || it->is_null() ? "" : NxConfigText(*it);
 }
 
-// The integer member "uid" of a login answer.
-std::optional<int> UidOf(const std::string& body) {
-  nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
-  if (!doc.is_object() || !doc.contains("uid") || !doc["uid"].is_number_integer()) return std::nullopt;
-  auto value = doc["uid"].get<long long>();
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
-  return static_cast<int>(value);
-}
-
 // Report answers are only logged.
 HttpRequestCallBack ReportLogs(std::string success, std::string failure) {
-  return {[success](const std::string& body) { NxLog::showLog(success + body); },
+  return {[success](const std::string& body) { NxLog::showLog(success + rb::log::Excerpt(body)); },
           [failure](const std::string& error) { NxLog::showLog(failure + error); }};
 }
 
@@ -89,13 +81,13 @@ void NxToolWechat::reportLogin(const std::string& code) {
   const std::string url = GssUrl(GssLoginQuery(systemInfo.dump(), code), client());
   NxSdkObject::sendGetRequest(url, {[this](const std::string& body) {
                                   if (finished_) return;
-                                  std::optional<int> registered = UidOf(body);
+                                  std::optional<int> registered = GssLoginUid(body);
                                   if (!registered) {
-                                    NxLog::showLog("上报登录失败 result:the answer has no integer \"uid\": " + body);
+                                    NxLog::showLog("上报登录失败 result:the answer has no integer \"uid\": " + rb::log::Excerpt(body));
                                     loadConfiguration();
                                     return;
                                   }
-                                  NxLog::showLog("上报登录成功 result:" + body);
+                                  NxLog::showLog("上报登录成功 result:" + rb::log::Excerpt(body));
                                   uid = *registered;
                                   NXLocalStorage::setIntItem(NxConstant::ST_KEY_UID, uid);
                                   loadConfiguration();
@@ -111,12 +103,13 @@ void NxToolWechat::loadConfiguration() {
   NxSdkObject::sendGetRequest(GssUrl(GssConfigQuery(), client()),
                           {[this](const std::string& body) {
                              if (finished_) return;
-                             nlohmann::json remote = nlohmann::json::parse(body, nullptr, false);
-                             if (!remote.is_object()) {
-                               NxLog::showLog("获取配置失败,使用本地配置！result:the answer is not a JSON object: " + body);
+                             std::optional<nlohmann::json> remote = GssConfigAnswer(body);
+                             if (!remote) {
+                               NxLog::showLog("获取配置失败,使用本地配置！result:the answer is not a JSON object: " +
+                                                rb::log::Excerpt(body));
                              } else {
-                               NxLog::showLog("获取配置成功！result:" + body);
-                               config = std::move(remote);
+                               NxLog::showLog("获取配置成功！result:" + rb::log::Excerpt(body));
+                               config = std::move(*remote);
                              }
                              finish();
                            },

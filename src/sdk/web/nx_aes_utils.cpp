@@ -10,7 +10,9 @@ constexpr int kIterations = 100;
 constexpr std::size_t kKeySize = 32;
 constexpr std::size_t kIvAndSaltSize = 16;
 
-const char* const kPasswordSetting = "sdk.aes.password";
+const rb::settings::Name kPasswordSetting{"sdk.aes.password"};
+const rb::settings::Name kSaltSetting{"sdk.aes.salt"};
+const rb::settings::Name kIvSetting{"sdk.aes.iv"};
 
 // A 16-byte value stored as Base64 text in a setting; the message names the setting only.
 rb::cipher::Bytes SixteenBytesSetting(const std::string& name) {
@@ -29,8 +31,8 @@ rb::cipher::Bytes Run(const rb::cipher::Bytes& input, const std::string& passwor
   if (input.empty()) throw std::invalid_argument(encrypt ? "明文不得为空" : "密文不得为空");
   if (password.empty()) throw std::invalid_argument("密钥不得为空");
   rb::cipher::Bytes key =
-      rb::cipher::DerivePbkdf1Sha1(password, SixteenBytesSetting("sdk.aes.salt"), kIterations, kKeySize);
-  rb::cipher::Bytes iv = SixteenBytesSetting("sdk.aes.iv");
+      rb::cipher::DerivePbkdf1Sha1(password, SixteenBytesSetting(kSaltSetting), kIterations, kKeySize);
+  rb::cipher::Bytes iv = SixteenBytesSetting(kIvSetting);
   return encrypt ? rb::cipher::AesCbcEncrypt(key, iv, input) : rb::cipher::AesCbcDecrypt(key, iv, input);
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/core/log.h"
+#include "platform/core/log_excerpt.h"
 #include "sdk/core/nx_log.h"
 
 namespace {
@@ -15,10 +16,10 @@ rb::WaitAwaiter SentAndDone(rb::web::Request& request) {
 void Report(std::string_view routine, const std::string& url, const rb::web::Request& request,
             const HttpRequestCallBack& callBack) {
   if (request.error().empty()) {
-    NxLog::showLog(rb::log::Cat(routine, " success result:", request.text()));
+    NxLog::showLog(rb::log::Cat(routine, " success result:", rb::log::Excerpt(request.text())));
     if (callBack.onSuccess) callBack.onSuccess(request.text());
   } else {
-    NxLog::showLog(rb::log::Cat(routine, " #url=", url, " #erro:", request.error()));
+    NxLog::showLog(rb::log::Cat(routine, " #url=", url, " #erro:", rb::log::Excerpt(request.error())));
     if (callBack.onFail) callBack.onFail(request.error());
   }
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/app/app.h"
 #include "platform/content/resources.h"
 #include "platform/core/log.h"
 
@@ -15,11 +16,12 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
   return text;
 }
 
+// The game cannot run on a broken table: the start-up ends with status 1.
 [[noreturn]] void Report(const std::string& fileName, const ConfigError& error) {
   if (error.line() > 0) {
-    rb::log::Errorf(fileName, " line ", error.line(), ": ", error.what());
+    rb::App::QuitWithError(rb::log::Cat(fileName, " line ", error.line(), ": ", error.what()));
   } else {
-    rb::log::Errorf(fileName, ": ", error.what());
+    rb::App::QuitWithError(rb::log::Cat(fileName, ": ", error.what()));
   }
   throw error;
 }

@@ -19,11 +19,20 @@
 //   gameplay/level_root/game_root_ctrl.h  LevelRootTraits<XMode>: content paths and the steps
 //                                         Levels, Win, Death, KillPlane, LevelSource, Sky (one
 //                                         level: its own level set, as TesselLevel)
+//                                         (VozedOvud's root is a class of its own on the
+//                                         same pieces: level_root/game_root_ctrl_water.h)
 //   gameplay/ball/ball_controller.h       BallTraits<XMode>: values and the steps Steering,
-//                                         Falling, Roll, Contacts (by name or by tag), LogDeath
+//                                         Falling, Roll, Contacts (by name or by tag),
+//                                         Ending, Impact, Rolling
 //   gameplay/ball/collision_name.h        CollisionName_X, the tags and names it knows
 //   gameplay/camera/chase_step.h          ChaseTraits<XMode>: the chase values and DeathBelow
 //   gameplay/autopilot/level_check.cpp    XMode in LevelCheckModes once its level root exists
+//   the screens' traits, where its screens differ: HudTraits and PauseTraits
+//                                         (gameplay/hud/hud_traits.h), WinTraits and LoseTraits
+//                                         (gameplay/results), MainTraits, ShopTraits, AddCoinTraits,
+//                                         SetTraits (screens/*/*_traits.h), MetaScreenTraits
+//                                         (screens/meta_screen_traits.h), ScreenAdverts and
+//                                         SwitchLook (services/screen_kit)
 // and, for each class name of the mode, its thin named class (GameRootCtrl_X,
 // BallController_X, ...) with the explicit instantiation and registration.
 #pragma once

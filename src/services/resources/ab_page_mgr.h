@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/singleton.h"
+#include "platform/core/settings.h"
 #include "platform/scene/routine.h"
 #include "services/mode/mode_traits.h"
 #include "services/resources/asset_type.h"
@@ -21,7 +22,7 @@
 
 // Address of the resource server for the host platform's page downloads, scheme
 // included ("https://res.example.com"); the mode's folder is appended.
-inline constexpr const char* kResourceServerSetting = "sdk.resourceServer";
+inline const rb::settings::Name kResourceServerSetting{"sdk.resourceServer"};
 
 template <class M, class Self>
 class ABPageMgrOf : public SingletonMono<Self> {

@@ -1,6 +1,7 @@
 #include "services/resources/page_cache.h"
 
 #include "base/my_gamemanager.h"
+#include "platform/app/app.h"
 #include "platform/content/content_error.h"
 #include "base/debugger.h"
 
@@ -37,9 +38,15 @@ PageSlot OpenPageBytes(rb::AssetBundle::Bytes bytes, const std::string& page, co
 }
 
 rb::AssetBundleManifest ReadManifest(const rb::AssetBundle& mainPage) {
-  auto text = mainPage.LoadText(rb::kManifestAssetName);
-  if (!text) {
-    throw rb::ContentError("main bundle '" + mainPage.name() + "' has no asset '" + rb::kManifestAssetName + "'");
+  try {
+    auto text = mainPage.LoadText(rb::kManifestAssetName);
+    if (!text) {
+      throw rb::ContentError("main bundle '" + mainPage.name() + "' has no asset '" + rb::kManifestAssetName + "'");
+    }
+    return rb::AssetBundleManifest::Parse(*text, mainPage.name() + "/" + rb::kManifestAssetName);
+  } catch (const rb::ContentError& e) {
+    // Without its manifest no page of the game loads: the start-up ends with status 1.
+    rb::App::QuitWithError(e.what());
+    throw;
   }
-  return rb::AssetBundleManifest::Parse(*text, mainPage.name() + "/" + rb::kManifestAssetName);
 }

@@ -16,6 +16,12 @@
 namespace {
 
 constexpr float kBurstReach = 200;
+
+// The click of a landing coin; VozedOvud's coins land with its pickup sound.
+template <class M>
+constexpr const char* kLandingSound = M::SoundNames::addCoin;
+template <>
+constexpr const char* kLandingSound<VozedOvudMode> = VozedOvudMode::SoundNames::eatCoin;
 float FlightSeconds() { return rb::Random::Range(0.5f, 1.0f); }
 
 }  // namespace
@@ -66,7 +72,7 @@ void UI_CoinTween_CtrlT<M>::FlyToCounter(rb::Vec2 endPos, std::function<void()> 
     rb::Transform& coin = *CoinRoot->GetChild(i);
     rb::tween::LocalMove(coin, rb::Vec3(endPos, 0), FlightSeconds()).OnComplete([this, finish] {
       ++curIndex;
-      M::SoundManager::Instance()->play_sound(M::SoundNames::addCoin, false);
+      M::SoundManager::Instance()->play_sound(kLandingSound<M>, false);
       if (curIndex < childCount) return;
       if (*finish) (*finish)();
       CloseScreen(*this);
@@ -96,8 +102,11 @@ rb::Vec2 ScreenPoint(const rb::Transform& node) {
 
 template class UI_CoinTween_CtrlT<DidUdivMode>;
 template class UI_CoinTween_CtrlT<TesselMode>;
+template class UI_CoinTween_CtrlT<VozedOvudMode>;
 template void StartCoinFlight<DidUdivMode>(rb::Vec2, rb::Vec2, std::function<void()>, std::function<void()>);
 template void StartCoinFlight<TesselMode>(rb::Vec2, rb::Vec2, std::function<void()>, std::function<void()>);
+template void StartCoinFlight<VozedOvudMode>(rb::Vec2, rb::Vec2, std::function<void()>, std::function<void()>);
 
 RB_REGISTER_COMPONENT(UI_CoinTween_Ctrl);
 RB_REGISTER_COMPONENT(UI_CoinTween_Ctrl_Tessel);
+RB_REGISTER_COMPONENT(UI_CoinTween_Ctrl_Water);

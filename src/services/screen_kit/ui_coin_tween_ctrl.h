@@ -45,6 +45,10 @@ class UI_CoinTween_Ctrl final : public UI_CoinTween_CtrlT<DidUdivMode> {
 class UI_CoinTween_Ctrl_Tessel final : public UI_CoinTween_CtrlT<TesselMode> {
   RB_COMPONENT(UI_CoinTween_Ctrl_Tessel)
 };
+// Its coins land with "score".
+class UI_CoinTween_Ctrl_Water final : public UI_CoinTween_CtrlT<VozedOvudMode> {
+  RB_COMPONENT(UI_CoinTween_Ctrl_Water)
+};
 
 // Shows "UI_CoinTween", runs its set-up and starts a flight, as every granting screen
 // does.

@@ -2,7 +2,9 @@
 // an object carrying DebugMgr and show_fps joins the first scene and stays on every scene.
 #pragma once
 
-inline constexpr const char* kDebugConsoleSetting = "debug.console";
+#include "platform/core/settings.h"
+
+inline const rb::settings::Name kDebugConsoleSetting{"debug.console"};
 
 // Watches scene loads for the setting (once; later calls do nothing). Call before the
 // app runs.

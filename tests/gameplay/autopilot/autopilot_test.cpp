@@ -77,8 +77,9 @@ TEST(LevelResultText, SaysHowEachLevelEnded) {
 // that plays nothing.
 TEST(LevelCheckModes, AreTheModesWithALevelRoot) {
   const std::vector<std::string> modes = LevelCheckModeNames();
-  EXPECT_NE(std::find(modes.begin(), modes.end(), std::string(DidUdivMode::kName)), modes.end());
-  EXPECT_NE(std::find(modes.begin(), modes.end(), std::string(TesselMode::kName)), modes.end());
+  for (std::string_view mode : {DidUdivMode::kName, TesselMode::kName, VozedOvudMode::kName}) {
+    EXPECT_NE(std::find(modes.begin(), modes.end(), std::string(mode)), modes.end()) << mode;
+  }
   std::ostringstream out;
   EXPECT_EQ(RunLevelCheck("NoSuchMode", out), 2);
   EXPECT_EQ(out.str(), "--check-levels: no level check for the mode NoSuchMode\n");

@@ -50,6 +50,41 @@ TEST(ScriptRunnerTest, BackToBackTapsReleaseWhereTheyPressed) {
   EXPECT_EQ(releases[2], rb::Vec2(150, 5));
 }
 
+struct BadStep {
+  const char* line;
+  const char* message;  // what the error says after "test.jsonl line 2: "
+};
+
+class ScriptRunnerRefuses : public ::testing::TestWithParam<BadStep> {};
+
+// A misspelt or misplaced key would otherwise be ignored: the step would silently wait
+// the default or do something else than asked.
+TEST_P(ScriptRunnerRefuses, AStepWithAKeyItDoesNotTakeNamingTheLine) {
+  const std::string text = std::string("{\"wait\": 1}\n") + GetParam().line + "\n";
+  try {
+    rb::ScriptRunner::Parse(text, "test.jsonl");
+    FAIL() << "accepted " << GetParam().line;
+  } catch (const rb::ScriptError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind(std::string("test.jsonl line 2: ") + GetParam().message, 0), 0u) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ScriptRunnerRefuses,
+    ::testing::Values(BadStep{R"({"wait_widget": "UI_Main/Btn_skin", "timout": 5})", R"("wait_widget" takes no key "timout")"},
+                      BadStep{R"({"wait": 1, "tap": "UI_Main/Btn_skin"})", R"("wait" takes no key "tap")"},
+                      BadStep{R"({"drag": [[0, 0], [1, 1]], "timeout": 2})", R"("drag" takes no key "timeout")"},
+                      BadStep{R"({"quit": true, "status": 3})", R"("quit" takes no key "status")"},
+                      BadStep{R"({"tapp": "UI_Main/Btn_skin"})", "unknown step"}));
+
+TEST(ScriptRunnerTest, StepsTakeTheirOwnOptions) {
+  EXPECT_NO_THROW(rb::ScriptRunner::Parse(R"({"wait_log": "x", "timeout": 3}
+{"wait_widget": "A/B", "timeout": 3}
+{"tap": "A/B", "timeout": 3}
+{"drag": [[0, 0], [1, 1]], "seconds": 0.5}
+)", "test.jsonl"));
+}
+
 }  // namespace
 
 // How many frames of 1/60 s each key step holds its key: one without "seconds", that

@@ -323,6 +323,10 @@ TEST_F(Lifecycle, BadDataFilesNameFileAndPlace) {
        "Scenes/T.json: A: Recorder: field 'target': no object at 'A/Missing'"},
       {R"({"objects": [{"name": "A", "template": "Prefabs/Nothing"}]})",
        "Scenes/T.json: A: template 'Prefabs/Nothing' could not be loaded"},
+      // Members of the wrong JSON type are data errors too, never a JSON library throw.
+      {R"({"objects": [{"name": "A", "children": [{"name": [1]}]}]})", "Scenes/T.json: A: 'name' expects a text"},
+      {R"({"objects": [{"name": "A", "tag": 7}]})", "Scenes/T.json: A: 'tag' expects a text"},
+      {R"({"objects": [{"name": "A", "layer": "UI"}]})", "Scenes/T.json: A: 'layer' expects an integer"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.json);

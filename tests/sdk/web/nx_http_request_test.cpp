@@ -30,7 +30,8 @@ class NxHttpRequestTest : public ::testing::Test {
       if (line.starts_with("[NxCommon]:")) logs_.emplace_back(line);
     });
     server_.server.Get("/gss", [](const httplib::Request& req, httplib::Response& res) {
-      res.set_content(req.get_param_value("m") == "empty" ? "" : "{\"uid\":7}", "application/json");
+      const std::string m = req.get_param_value("m");
+      res.set_content(m == "empty" ? "" : m == "huge" ? std::string(8 << 20, 'x') : "{\"uid\":7}", "application/json");
     });
     server_.server.Post("/gss", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content("posted " + req.get_param_value("event"), "text/plain");
@@ -75,6 +76,16 @@ TEST_F(NxHttpRequestTest, EmptyBodyIsASuccess) {
   host_->StartCoroutine(NxHttpRequest::GetRequest(server_.Url("/gss?m=empty"), Recording()));
   RunUntilAnswered();
   EXPECT_THAT(successes_, ElementsAre(""));
+}
+
+// A server answering megabytes must not fill the disk through the log.
+TEST_F(NxHttpRequestTest, AHugeBodyIsLoggedAsItsFirstTwoKilobytesAndItsLength) {
+  host_->StartCoroutine(NxHttpRequest::GetRequest(server_.Url("/gss?m=huge"), Recording()));
+  RunUntilAnswered();
+  ASSERT_EQ(successes_.size(), 1u);
+  EXPECT_EQ(successes_[0].size(), 8u << 20);
+  ASSERT_EQ(logs_.size(), 2u);
+  EXPECT_EQ(logs_[1], "[NxCommon]:GetRequest success result:" + std::string(2048, 'x') + "... (8388608 bytes)");
 }
 
 TEST_F(NxHttpRequestTest, ErrorStatusCallsOnFailWithTheErrorText) {
