@@ -2,7 +2,7 @@
 # folders of the flow's own, seeding the stored record, and readers of it.
 # Needs: $game (the binary), $tmp (the flow's temporary folder), $flow (its name);
 # $scene, when set, is the scene played instead of DidUdiv's ("launcher": the
-# product's launcher).
+# product's launcher); $save_key, when set, the record seeded instead of DidUdiv's.
 fail() { echo "$flow: $*" >&2; exit 1; }
 
 play() {  # play DATA-NAME SCRIPT-FILE [more options]: adverts off, the log in $tmp/DATA-NAME.log
@@ -26,7 +26,7 @@ seed() {  # seed DATA-NAME MEMBER VALUE [MEMBER VALUE ...]: set members of the s
   command -v sqlite3 > /dev/null || fail "the sqlite3 command is needed to seed the record"
   local data="$1" set=""; shift
   while [ $# -ge 2 ]; do set="$set, '\$.$1', $2"; shift 2; done
-  sqlite3 "$tmp/$data/prefs.db" "UPDATE prefs SET value = json_set(value$set) WHERE key = '_SaveKey';"
+  sqlite3 "$tmp/$data/prefs.db" "UPDATE prefs SET value = json_set(value$set) WHERE key = '${save_key:-_SaveKey}';"
 }
 
 # record FILE [KEY]: the record under KEY (DidUdiv's "_SaveKey") of a --dump-prefs
