@@ -27,14 +27,16 @@ Vec3 Flat(Vec3 v) {
 
 }  // namespace
 
-void GuideFollower::Follow(GuidePath path) {
+void GuideFollower::Follow(GuidePath path, std::vector<HazardCrossing> crossings) {
   path_ = std::move(path);
+  timing_.Watch(std::move(crossings));
   placed_ = false;
   place_ = {};
 }
 
-void GuideFollower::Locate(const Vec3& position) {
-  if (!placed_ || glm::distance(position, last_) > kTeleport) {
+bool GuideFollower::Locate(const Vec3& position) {
+  const bool afresh = !placed_ || glm::distance(position, last_) > kTeleport;
+  if (afresh) {
     place_ = path_.Closest(position);
   } else {
     // Near the last place, so that a route passing close to itself is not skipped.
@@ -42,10 +44,13 @@ void GuideFollower::Locate(const Vec3& position) {
   }
   placed_ = true;
   last_ = position;
+  return afresh;
 }
 
-float GuideFollower::TargetSpeed(float cruise, float speed) const {
+float GuideFollower::TargetSpeed(float cruise, float speed, float stopAt) const {
   float target = cruise;
+  // Braking at kBrakeRate to stand still at the stop.
+  if (stopAt != HazardTiming::kNoStop) target = std::min(target, std::sqrt(2 * kBrakeRate * std::max(0.0f, stopAt - place_.along)));
   const float horizon = std::max(kLookAhead, speed * 1.5f);
   for (float ahead = 1; ahead <= horizon; ahead += 1) {
     const float turn = path_.TurnBetween(place_.along, place_.along + ahead);
@@ -58,14 +63,17 @@ float GuideFollower::TargetSpeed(float cruise, float speed) const {
 
 PilotDrag GuideFollower::Next(const PilotView& view) {
   if (path_.empty()) return {};
-  Locate(view.position);
+  const bool respawned = Locate(view.position);
+  const float stopAt = timing_.watching() ? timing_.StopAt(path_, place_.along, respawned) : HazardTiming::kNoStop;
   const Vec3 v = Flat(view.velocity);
   const float speed = glm::length(v);
   const float aim = std::clamp(kAimMin + kAimPerSpeed * speed, kAimMin, kAimMax);
-  Vec3 toward = Flat(path_.PointAt(place_.along + aim) - view.position);
+  // Waiting, it aims at the wait point (behind it, after an overshoot).
+  const float aimAlong = stopAt == HazardTiming::kNoStop ? place_.along + aim : std::min(place_.along + aim, stopAt);
+  Vec3 toward = Flat(path_.PointAt(aimAlong) - view.position);
   if (glm::length(toward) < 0.05f) toward = path_.FlatDirectionAt(place_.along);
   const float cruise = path_.SpeedOf(place_.segment, kCruiseSpeed);
-  const Vec3 wanted = rb::math::SafeNormalize(toward) * TargetSpeed(cruise, speed);
+  const Vec3 wanted = rb::math::SafeNormalize(toward) * TargetSpeed(cruise, speed, stopAt);
   // The drag that pushes the velocity toward the wanted one, seen from the camera.
   const Vec3 error = glm::inverse(view.cameraRotation) * (wanted - v);
   const float gain = view.grounded ? kGroundGain : kAirGain;
