@@ -6,6 +6,7 @@
 
 #include "common/json_read.h"
 #include "decor.h"
+#include "hazard_crossings.h"
 #include "level_points.h"
 #include "obstacles.h"
 #include "palette.h"
@@ -28,7 +29,9 @@ constexpr double kWaterMargin = 40;      // VozedOvud: water beyond the track al
 constexpr double kGuideStep = 3;
 constexpr double kBallRadius = 0.5;
 constexpr double kClearance = 0.9;       // kept between the ball on the guide and a sweeping part
-constexpr double kWallMargin = 0.5;      // kept between the ball on the guide and a wall
+constexpr double kWallMargin = 0.5;
+constexpr double kCrossMargin = 0.3;       // kept between the ball and a crossed hazard's part when it goes
+constexpr double kWaitBack = 1;            // kept between the ball waiting and a crossed hazard's sweep      // kept between the ball on the guide and a wall
 constexpr double kEntryLane = 0.8;       // the most the guide may be off centre entering a pipe or seesaw
 constexpr double kBeaconEvery = 22, kHoopEvery = 56, kIslandEvery = 38;
 constexpr double kSeesawSpeed = 6, kBridgeSpeed = 6.5;
@@ -63,6 +66,7 @@ class LevelBuilder {
   V3 BallAt(const Span& span, const Section& s, double at, double lateral) const;
   void Guide(const Span& span, const Section& s, double speed);
   void CheckLane(const Section& s, const std::vector<KeepOut>& keepOuts) const;
+  void AddCrossing(const Span& span, const Section& s, const KeepOut& k);
   void Pickups(const Span& span, const Section& s);
   void Decorate(const Span& span, const Section& s);
   void Sample(const Span& span, double halfWidth);
@@ -85,6 +89,7 @@ class LevelBuilder {
   PieceContext context_;
   std::vector<Node> track_, pickups_, decor_, anchors_, checkpoints_;
   std::vector<V3> guide_;  // world
+  std::vector<HazardCrossing> crossings_;
   std::vector<double> speeds_;
   std::vector<TrackSample> samples_;
 };
@@ -127,6 +132,7 @@ BuiltLevel LevelBuilder::Build() {
   for (const V3& p : guide_) guide["points"].push_back(Vec(p - start_.origin));
   guide["speeds"] = Json::array();
   for (double s : speeds_) guide["speeds"].push_back(Round(s));
+  AddCrossings(guide, guide_, crossings_);
   Node path("GuidePath");
   path.Add(guide);
   built.root.Child(std::move(path));
@@ -272,8 +278,30 @@ void LevelBuilder::AddObstacles(const Span& span, const Section& s, std::vector<
   for (const Obstacle& o : s.obstacles) {
     if (!chain_.kit->obstacles.count(o.type)) Fail(o.where, chain_.kit->name + " levels have no " + o.type);
     CheckAt(s, o.at, "an obstacle");
+    const size_t first = track_.size(), sweeps = keepOuts.size();
     PlaceObstacle(o, context_, span, width_, track_, keepOuts);
+    if (!o.cross) continue;
+    if (keepOuts.size() == sweeps || !keepOuts.back().crossed) Fail(o.where, "only blades, pendulums and bolas are crossed timed");
+    // A name of its own, for the guide to point at.
+    track_[first].Rename("Hazard" + std::to_string(crossings_.size() + 1));
+    KeepOut& k = keepOuts.back();
+    k.part = "Track/" + track_[first].name() + (k.part.empty() ? "" : "/" + k.part);
+    AddCrossing(span, s, k);
   }
+}
+
+void LevelBuilder::AddCrossing(const Span& span, const Section& s, const KeepOut& k) {
+  const double at = (k.from + k.to) / 2, half = (k.to - k.from) / 2;
+  const double lane = LaneAt(s, at);
+  if (lane + kBallRadius < k.left || lane - kBallRadius > k.right) {
+    Fail(s.where, "the guide's lane (" + Number(lane) + ") does not cross the " + k.what + " marked \"cross\"");
+  }
+  // The ball waits clear of the sweep (braking may carry it a little on) and goes when
+  // the part is as far from the crossing as the sweep's half-length along the track
+  // and the ball's radius, with a margin.
+  const double wait = k.from - kBallRadius - kWaitBack;
+  crossings_.push_back({k.part, BallAt(span, s, wait, LaneAt(s, wait)), BallAt(span, s, at, lane),
+                        half + kBallRadius + kCrossMargin});
 }
 
 void LevelBuilder::CheckAt(const Section& s, double at, const char* what) const {
@@ -310,6 +338,7 @@ void LevelBuilder::Guide(const Span& span, const Section& s, double speed) {
 
 void LevelBuilder::CheckLane(const Section& s, const std::vector<KeepOut>& keepOuts) const {
   for (const KeepOut& k : keepOuts) {
+    if (k.crossed) continue;  // timed (AddCrossing)
     for (double at = std::max(0.0, k.from - 1); at <= std::min(s.length, k.to + 1); at += 0.25) {
       const double lane = LaneAt(s, at);
       const double gap = std::max(k.left - (lane + kBallRadius), (lane - kBallRadius) - k.right);

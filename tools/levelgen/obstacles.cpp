@@ -145,7 +145,7 @@ void Pendulum(const Obstacle& o, const PieceContext& c, const Span& span, double
     hi = std::max(hi, x + kPendulumHead);
   }
   keepOuts.push_back({o.at - kPendulumHead, o.at + kPendulumHead, std::max(lo, -width / 2), std::min(hi, width / 2),
-                      "pendulum"});
+                      "pendulum", "Head", o.cross});
 }
 
 // Arms at ball height turning about a hub on the track: DidUdiv's hammer spinning about
@@ -337,7 +337,7 @@ void Blades(const Obstacle& o, const PieceContext& c, const Span& span, std::vec
   }
   track.push_back(std::move(blades));
   const double r = o.reach + 0.1;
-  keepOuts.push_back({o.at - r, o.at + r, std::min(o.from, o.to) - r, std::max(o.from, o.to) + r, "blades"});
+  keepOuts.push_back({o.at - r, o.at + r, std::min(o.from, o.to) - r, std::max(o.from, o.to) + r, "blades", "", o.cross});
 }
 
 // A blower at the track's edge, blowing across it in bursts: its wind reaches `reach`

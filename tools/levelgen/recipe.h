@@ -82,6 +82,7 @@ struct Obstacle {
   // blower: force, seconds still between bursts and of a burst; lift: force up; torus:
   // the knock (velocity change); curve: degrees a second
   double force = 0, interval = 2, burst = 1;
+  bool cross = false;    // blades, pendulum, bola: the guide's lane crosses the sweep, timed
   std::string where;     // for messages
 };
 

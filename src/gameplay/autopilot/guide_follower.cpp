@@ -12,6 +12,9 @@ constexpr float kAimMin = 1.5f, kAimPerSpeed = 0.35f, kAimMax = 6;
 // A full right-angle turn is taken at this speed; braking before it at this rate.
 constexpr float kCornerSpeed = 4;
 constexpr float kBrakeRate = 6;
+// Coming to a stop, braking gentler (a stop is missed by more than a corner); carried
+// past, it rolls back at this rate.
+constexpr float kStopRate = 2.5f;
 constexpr float kLookAhead = 14;
 // Drag per unit of speed error: torque on the ground, force in the air (which is much
 // stronger per unit of drag).
@@ -49,8 +52,8 @@ bool GuideFollower::Locate(const Vec3& position) {
 
 float GuideFollower::TargetSpeed(float cruise, float speed, float stopAt) const {
   float target = cruise;
-  // Braking at kBrakeRate to stand still at the stop.
-  if (stopAt != HazardTiming::kNoStop) target = std::min(target, std::sqrt(2 * kBrakeRate * std::max(0.0f, stopAt - place_.along)));
+  // Braking to stand still at the stop, or back to it.
+  if (stopAt != HazardTiming::kNoStop) target = std::min(target, std::sqrt(2 * kStopRate * std::abs(stopAt - place_.along)));
   const float horizon = std::max(kLookAhead, speed * 1.5f);
   for (float ahead = 1; ahead <= horizon; ahead += 1) {
     const float turn = path_.TurnBetween(place_.along, place_.along + ahead);

@@ -7,16 +7,12 @@ namespace {
 // The ball starts watching this close to the wait point.
 constexpr float kAtWaitPoint = 0.6f;
 
-float FlatDistance(rb::Vec3 a, rb::Vec3 b) {
-  a.y = b.y = 0;
-  return glm::distance(a, b);
-}
-
 }  // namespace
 
 void HazardTiming::Watch(std::vector<HazardCrossing> crossings) {
   crossings_ = std::move(crossings);
   states_.assign(crossings_.size(), State{});
+  waits_ = 0;
 }
 
 float HazardTiming::StopAt(const GuidePath& path, float along, bool respawned) {
@@ -27,7 +23,8 @@ float HazardTiming::StopAt(const GuidePath& path, float along, bool respawned) {
     if (s.released || along >= c.crossAt) continue;
     // A part gone (destroyed with its level) holds nobody up.
     if (!c.part) continue;
-    const float distance = FlatDistance(c.part->transform().position(), path.PointAt(c.crossAt));
+    // From the ball's centre at the crossing: a swung part is clear when high enough.
+    const float distance = glm::distance(c.part->transform().position(), path.PointAt(c.crossAt));
     if (along < c.waitAt - kAtWaitPoint) {
       s.lastDistance = distance;
       return c.waitAt;
