@@ -31,7 +31,9 @@ constexpr double kBallRadius = 0.5;
 constexpr double kClearance = 0.9;       // kept between the ball on the guide and a sweeping part
 constexpr double kWallMargin = 0.5;
 constexpr double kCrossMargin = 0.3;       // kept between the ball and a crossed hazard's part when it goes
-constexpr double kWaitBack = 1;            // kept between the ball waiting and a crossed hazard's sweep      // kept between the ball on the guide and a wall
+constexpr double kWaitBack = 1;
+// The balls' radii after a size pickup (small, normal), and the room a bar keeps to each.
+constexpr double kSmallRadius = 0.25, kNormalRadius = 0.35, kBarMargin = 0.05;            // kept between the ball waiting and a crossed hazard's sweep      // kept between the ball on the guide and a wall
 constexpr double kEntryLane = 0.8;       // the most the guide may be off centre entering a pipe or seesaw
 constexpr double kBeaconEvery = 22, kHoopEvery = 56, kIslandEvery = 38;
 constexpr double kSeesawSpeed = 6, kBridgeSpeed = 6.5;
@@ -67,6 +69,7 @@ class LevelBuilder {
   void Guide(const Span& span, const Section& s, double speed);
   void CheckLane(const Section& s, const std::vector<KeepOut>& keepOuts) const;
   void AddCrossing(const Span& span, const Section& s, const KeepOut& k);
+  void CheckBar(const Section& s, const Obstacle& bar) const;
   void Pickups(const Span& span, const Section& s);
   void Decorate(const Span& span, const Section& s);
   void Sample(const Span& span, double halfWidth);
@@ -90,6 +93,7 @@ class LevelBuilder {
   std::vector<Node> track_, pickups_, decor_, anchors_, checkpoints_;
   std::vector<V3> guide_;  // world
   std::vector<HazardCrossing> crossings_;
+  int ballSize_ = 0;  // the size pickups' ballType the ball has here (0 normal)
   std::vector<double> speeds_;
   std::vector<TrackSample> samples_;
 };
@@ -278,6 +282,7 @@ void LevelBuilder::AddObstacles(const Span& span, const Section& s, std::vector<
   for (const Obstacle& o : s.obstacles) {
     if (!chain_.kit->obstacles.count(o.type)) Fail(o.where, chain_.kit->name + " levels have no " + o.type);
     CheckAt(s, o.at, "an obstacle");
+    if (o.kind == Obstacle::Kind::Bar) CheckBar(s, o);
     const size_t first = track_.size(), sweeps = keepOuts.size();
     PlaceObstacle(o, context_, span, width_, track_, keepOuts);
     if (!o.cross) continue;
@@ -288,6 +293,20 @@ void LevelBuilder::AddObstacles(const Span& span, const Section& s, std::vector<
     k.part = "Track/" + track_[first].name() + (k.part.empty() ? "" : "/" + k.part);
     AddCrossing(span, s, k);
   }
+}
+
+void LevelBuilder::CheckBar(const Section& s, const Obstacle& bar) const {
+  // The bar stops a normal ball and lets a small one under: the level needs its pickup.
+  if (bar.height <= 2 * kSmallRadius + kBarMargin || bar.height >= 2 * kNormalRadius - kBarMargin) {
+    Fail(bar.where, "a bar's underside stands between " + Number(2 * kSmallRadius + kBarMargin) + " and " +
+                        Number(2 * kNormalRadius - kBarMargin) + " m up (a small ball passes, a normal one not)");
+  }
+  int size = ballSize_;
+  double last = -1;
+  for (const SizeSpot& spot : s.sizes) {
+    if (spot.at < bar.at && spot.at > last) size = spot.type, last = spot.at;
+  }
+  if (size != 1) Fail(bar.where, "a bar is passed only by a small ball: put a small size pickup before it");
 }
 
 void LevelBuilder::AddCrossing(const Span& span, const Section& s, const KeepOut& k) {
@@ -410,6 +429,10 @@ void LevelBuilder::Pickups(const Span& span, const Section& s) {
     const Frame f = span.At(size.at);
     node.Template(kit.sizeTemplate).At(context_.Local(f.At(LaneAt(s, size.at)))).Turn(V3(0, NormalYaw(f.yaw), 0)).Add(pickup);
     anchors_.push_back(std::move(node));
+  }
+  double last = -1;
+  for (const SizeSpot& spot : s.sizes) {
+    if (spot.at > last) ballSize_ = spot.type, last = spot.at;
   }
   for (double at : s.checkpoints) {
     CheckAt(s, at, "a checkpoint");

@@ -184,6 +184,10 @@ Obstacle ReadObstacle(const RJson& j, const std::string& where) {
     o.force = o.kind == Obstacle::Kind::Lift ? 6000 : 6;
     number("lateral", o.lateral);
     number("force", o.force);
+  } else if (type == "bar") {
+    o.kind = Obstacle::Kind::Bar;
+    CheckKeys(j, {"type", "at", "height"}, where);
+    number("height", o.height);
   } else if (type == "curve") {
     o.kind = Obstacle::Kind::Curve;
     CheckKeys(j, {"type", "at", "lateral", "reach", "speed"}, where);

@@ -171,6 +171,18 @@ TEST_F(Levelgen, EachModesRecipesUseOnlyItsOwnPieces) {
        "from the blades sweeping"},
       {"VozedOvud", R"([{"straight": 12}, {"straight": 20, "obstacles": [{"type": "hammer", "at": 5, "side": "left"}]}, {"straight": 8}])",
        "obstacle 1: VozedOvud levels have no hammer"},
+      // A crossing is timed only where there is a hazard to time: on the lane, one that moves.
+      {"VozedOvud", R"([{"straight": 12}, {"straight": 20, "lane": -1, "obstacles": [{"type": "blades", "at": 10, "from": 2, "to": 3, "cross": true}]}, {"straight": 8}])",
+       "does not cross the blades marked \"cross\""},
+      {"VozedOvud", R"([{"straight": 12}, {"straight": 20, "obstacles": [{"type": "torus", "at": 10, "lateral": 2.5, "cross": true}]}, {"straight": 8}])",
+       "unknown key \"cross\""},
+      // A bar lets only a small ball under: the level must shrink the ball before it.
+      {"VozedOvud", R"([{"straight": 12}, {"straight": 8, "obstacles": [{"type": "bar", "at": 4}]}, {"straight": 8}])",
+       "a bar is passed only by a small ball: put a small size pickup before it"},
+      {"VozedOvud", R"([{"straight": 12}, {"straight": 8, "size": {"at": 5, "ball": "small"}, "obstacles": [{"type": "bar", "at": 4}]}, {"straight": 8}])",
+       "a bar is passed only by a small ball"},
+      {"VozedOvud", R"([{"straight": 12, "size": {"at": 6, "ball": "small"}}, {"straight": 8, "obstacles": [{"type": "bar", "at": 4, "height": 0.8}]}, {"straight": 8}])",
+       "a bar's underside stands between 0.55 and 0.65 m up"},
       {"VozedOvud", R"([{"straight": 12}, {"straight": 8, "key": 4}, {"straight": 8}])", "section 2: VozedOvud levels have no keys"},
       {"VozedOvud", R"([{"straight": 12}, {"straight": 8, "spare": 4}, {"straight": 8}])",
        "section 2: VozedOvud levels have no spare balls"},
