@@ -32,6 +32,7 @@ constexpr double kClearance = 0.9;       // kept between the ball on the guide a
 constexpr double kWallMargin = 0.5;
 constexpr double kCrossMargin = 0.3;       // kept between the ball and a crossed hazard's part when it goes
 constexpr double kWaitBack = 1;
+constexpr double kClearRun = 0.5;           // a crossed part's travel beyond its clearance, out and back
 // The balls' radii after a size pickup (small, normal), and the room a bar keeps to each.
 constexpr double kSmallRadius = 0.25, kNormalRadius = 0.35, kBarMargin = 0.05;            // kept between the ball waiting and a crossed hazard's sweep      // kept between the ball on the guide and a wall
 constexpr double kEntryLane = 0.8;       // the most the guide may be off centre entering a pipe or seesaw
@@ -318,9 +319,15 @@ void LevelBuilder::AddCrossing(const Span& span, const Section& s, const KeepOut
   // The ball waits clear of the sweep (braking may carry it a little on) and goes when
   // the part is as far from the crossing as the sweep's half-length along the track
   // and the ball's radius, with a margin.
-  const double wait = k.from - kBallRadius - kWaitBack;
-  crossings_.push_back({k.part, BallAt(span, s, wait, LaneAt(s, wait)), BallAt(span, s, at, lane),
-                        half + kBallRadius + kCrossMargin});
+  const double wait = k.from - kBallRadius - kWaitBack, clearance = half + kBallRadius + kCrossMargin;
+  // The part must get clear of the lane on one side at least, or the ball waits for ever.
+  const double farthest = std::max(k.right - half - lane, lane - k.left - half);
+  if (farthest < clearance + kClearRun) {
+    Fail(s.where, "the " + k.what + " marked \"cross\" gets at most " + Number(farthest) + " m from the guide's lane; " +
+                      "the ball goes once they are " + Number(clearance) + " m off and needs " + Number(kClearRun) +
+                      " m more to cross");
+  }
+  crossings_.push_back({k.part, BallAt(span, s, wait, LaneAt(s, wait)), BallAt(span, s, at, lane), clearance});
 }
 
 void LevelBuilder::CheckAt(const Section& s, double at, const char* what) const {

@@ -174,6 +174,8 @@ TEST_F(Levelgen, EachModesRecipesUseOnlyItsOwnPieces) {
       // A crossing is timed only where there is a hazard to time: on the lane, one that moves.
       {"VozedOvud", R"([{"straight": 12}, {"straight": 20, "lane": -1, "obstacles": [{"type": "blades", "at": 10, "from": 2, "to": 3, "cross": true}]}, {"straight": 8}])",
        "does not cross the blades marked \"cross\""},
+      {"VozedOvud", R"([{"straight": 12}, {"straight": 20, "obstacles": [{"type": "blades", "at": 10, "from": -1, "to": 1, "reach": 0.9, "cross": true}]}, {"straight": 8}])",
+       "the blades marked \"cross\" gets at most 1 m from the guide's lane"},
       {"VozedOvud", R"([{"straight": 12}, {"straight": 20, "obstacles": [{"type": "torus", "at": 10, "lateral": 2.5, "cross": true}]}, {"straight": 8}])",
        "unknown key \"cross\""},
       // A bar lets only a small ball under: the level must shrink the ball before it.
