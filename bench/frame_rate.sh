@@ -5,15 +5,16 @@
 # frame (about 2.1 s in), which builds its shaders and bakes the sky. Reports frames per
 # second from the frame intervals, and the median and p99 of the intervals and of each
 # frame's work (input to the frame handed to the screen; its drawing may still run).
-# CPUS picks the two CPUs (default 0,1).
-# Usage: [CPUS=2,3] bench/frame_rate.sh build/bin/rollingball [seconds]
+# CPUS picks the two CPUs (default 0,1); SCENE another mode's scene, whose main screen is
+# measured instead (sceneMain_Water: VozedOvud's).
+# Usage: [CPUS=2,3] [SCENE=sceneMain_Water] bench/frame_rate.sh build/bin/rollingball [seconds]
 set -euo pipefail
 game="$(realpath "$1")"; seconds="${2:-12}"
 tmp="$(mktemp -d)"; trap 'rm -rf "$tmp"' EXIT
 command -v xvfb-run > /dev/null || { echo "frame_rate: needs xvfb-run" >&2; exit 1; }
 
 LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1280x1024x24" taskset -c "${CPUS:-0,1}" \
-  "$game" --scene sceneMain_Sky --set isOpenAd=false --seconds "$seconds" --data-dir "$tmp/data" \
+  "$game" --scene "${SCENE:-sceneMain_Sky}" --set isOpenAd=false --seconds "$seconds" --data-dir "$tmp/data" \
   --frame-times "$tmp/frames.txt" 2> "$tmp/game.log" > /dev/null \
   || { echo "frame_rate: the game failed: $(tail -n 3 "$tmp/game.log")" >&2; exit 1; }
 

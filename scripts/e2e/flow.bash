@@ -42,8 +42,10 @@ expect_field() {  # expect_field WHAT NAME RECORD EXPECTED
 BALLS_CSV="$(dirname "$game")/content/Resources/Excels/balls.csv"
 
 # Buying in the shop, from 10,000 coins: the first row after row 0 priced in coins
-# (unlock_type 0) of a ball table, and its price, as "ROW PRICE".
-first_coin_ball() { awk -F, 'NR > 2 && $1 > 0 && $4 == 0 { print $1, $5; exit }' "$1"; }
+# (unlock_type 0, or the mode's UNLOCK-TYPE) of a ball table, and its price, as "ROW PRICE".
+first_coin_ball() {  # first_coin_ball CSV [UNLOCK-TYPE]
+  awk -F, -v coins="${2:-0}" 'NR > 2 && $1 > 0 && $4 == coins { print $1, $5; exit }' "$1"
+}
 shop_buy_steps() {  # shop_buy_steps ROW: in the open shop, step on to ball ROW and buy it
   echo '{"wait_widget": "UI_Shop/Btn_next", "timeout": 5}'
   for _ in $(seq "$1"); do echo '{"tap": "UI_Shop/Btn_next"}'; done

@@ -6,6 +6,7 @@
 
 #include "common/json_read.h"
 #include "decor.h"
+#include "hazard_crossings.h"
 #include "level_points.h"
 #include "obstacles.h"
 #include "palette.h"
@@ -27,7 +28,12 @@ constexpr double kWaterMargin = 40;      // VozedOvud: water beyond the track al
 constexpr double kGuideStep = 3;
 constexpr double kBallRadius = 0.5;
 constexpr double kClearance = 0.9;       // kept between the ball on the guide and a sweeping part
-constexpr double kWallMargin = 0.5;      // kept between the ball on the guide and a wall
+constexpr double kWallMargin = 0.5;
+constexpr double kCrossMargin = 0.3;       // kept between the ball and a crossed hazard's part when it goes
+constexpr double kWaitBack = 1;
+constexpr double kClearRun = 0.5;           // a crossed part's travel beyond its clearance, out and back
+// The balls' radii after a size pickup (small, normal), and the room a bar keeps to each.
+constexpr double kSmallRadius = 0.25, kNormalRadius = 0.35, kBarMargin = 0.05;            // kept between the ball waiting and a crossed hazard's sweep      // kept between the ball on the guide and a wall
 constexpr double kEntryLane = 0.8;       // the most the guide may be off centre entering a pipe or seesaw
 constexpr double kBeaconEvery = 22, kHoopEvery = 56, kIslandEvery = 38;
 constexpr double kSeesawSpeed = 6, kBridgeSpeed = 6.5;
@@ -62,6 +68,8 @@ class LevelBuilder {
   V3 BallAt(const Span& span, const Section& s, double at, double lateral) const;
   void Guide(const Span& span, const Section& s, double speed);
   void CheckLane(const Section& s, const std::vector<KeepOut>& keepOuts) const;
+  void AddCrossing(const Span& span, const Section& s, const KeepOut& k);
+  void CheckBar(const Section& s, const Obstacle& bar) const;
   void Pickups(const Span& span, const Section& s);
   void Decorate(const Span& span, const Section& s);
   void Sample(const Span& span, double halfWidth);
@@ -84,6 +92,8 @@ class LevelBuilder {
   PieceContext context_;
   std::vector<Node> track_, pickups_, decor_, anchors_, checkpoints_;
   std::vector<V3> guide_;  // world
+  std::vector<HazardCrossing> crossings_;
+  int ballSize_ = 0;  // the size pickups' ballType the ball has here (0 normal)
   std::vector<double> speeds_;
   std::vector<TrackSample> samples_;
 };
@@ -126,6 +136,7 @@ BuiltLevel LevelBuilder::Build() {
   for (const V3& p : guide_) guide["points"].push_back(Vec(p - start_.origin));
   guide["speeds"] = Json::array();
   for (double s : speeds_) guide["speeds"].push_back(Round(s));
+  AddCrossings(guide, guide_, crossings_);
   Node path("GuidePath");
   path.Add(guide);
   built.root.Child(std::move(path));
@@ -271,8 +282,51 @@ void LevelBuilder::AddObstacles(const Span& span, const Section& s, std::vector<
   for (const Obstacle& o : s.obstacles) {
     if (!chain_.kit->obstacles.count(o.type)) Fail(o.where, chain_.kit->name + " levels have no " + o.type);
     CheckAt(s, o.at, "an obstacle");
+    if (o.kind == Obstacle::Kind::Bar) CheckBar(s, o);
+    const size_t first = track_.size(), sweeps = keepOuts.size();
     PlaceObstacle(o, context_, span, width_, track_, keepOuts);
+    if (!o.cross) continue;
+    if (keepOuts.size() == sweeps || !keepOuts.back().crossed) Fail(o.where, "only blades, pendulums and bolas are crossed timed");
+    // A name of its own, for the guide to point at.
+    track_[first].Rename("Hazard" + std::to_string(crossings_.size() + 1));
+    KeepOut& k = keepOuts.back();
+    k.part = "Track/" + track_[first].name() + (k.part.empty() ? "" : "/" + k.part);
+    AddCrossing(span, s, k);
   }
+}
+
+void LevelBuilder::CheckBar(const Section& s, const Obstacle& bar) const {
+  // The bar stops a normal ball and lets a small one under: the level needs its pickup.
+  if (bar.height <= 2 * kSmallRadius + kBarMargin || bar.height >= 2 * kNormalRadius - kBarMargin) {
+    Fail(bar.where, "a bar's underside stands between " + Number(2 * kSmallRadius + kBarMargin) + " and " +
+                        Number(2 * kNormalRadius - kBarMargin) + " m up (a small ball passes, a normal one not)");
+  }
+  int size = ballSize_;
+  double last = -1;
+  for (const SizeSpot& spot : s.sizes) {
+    if (spot.at < bar.at && spot.at > last) size = spot.type, last = spot.at;
+  }
+  if (size != 1) Fail(bar.where, "a bar is passed only by a small ball: put a small size pickup before it");
+}
+
+void LevelBuilder::AddCrossing(const Span& span, const Section& s, const KeepOut& k) {
+  const double at = (k.from + k.to) / 2, half = (k.to - k.from) / 2;
+  const double lane = LaneAt(s, at);
+  if (lane + kBallRadius < k.left || lane - kBallRadius > k.right) {
+    Fail(s.where, "the guide's lane (" + Number(lane) + ") does not cross the " + k.what + " marked \"cross\"");
+  }
+  // The ball waits clear of the sweep (braking may carry it a little on) and goes when
+  // the part is as far from the crossing as the sweep's half-length along the track
+  // and the ball's radius, with a margin.
+  const double wait = k.from - kBallRadius - kWaitBack, clearance = half + kBallRadius + kCrossMargin;
+  // The part must get clear of the lane on one side at least, or the ball waits for ever.
+  const double farthest = std::max(k.right - half - lane, lane - k.left - half);
+  if (farthest < clearance + kClearRun) {
+    Fail(s.where, "the " + k.what + " marked \"cross\" gets at most " + Number(farthest) + " m from the guide's lane; " +
+                      "the ball goes once they are " + Number(clearance) + " m off and needs " + Number(kClearRun) +
+                      " m more to cross");
+  }
+  crossings_.push_back({k.part, BallAt(span, s, wait, LaneAt(s, wait)), BallAt(span, s, at, lane), clearance});
 }
 
 void LevelBuilder::CheckAt(const Section& s, double at, const char* what) const {
@@ -309,6 +363,7 @@ void LevelBuilder::Guide(const Span& span, const Section& s, double speed) {
 
 void LevelBuilder::CheckLane(const Section& s, const std::vector<KeepOut>& keepOuts) const {
   for (const KeepOut& k : keepOuts) {
+    if (k.crossed) continue;  // timed (AddCrossing)
     for (double at = std::max(0.0, k.from - 1); at <= std::min(s.length, k.to + 1); at += 0.25) {
       const double lane = LaneAt(s, at);
       const double gap = std::max(k.left - (lane + kBallRadius), (lane - kBallRadius) - k.right);
@@ -380,6 +435,10 @@ void LevelBuilder::Pickups(const Span& span, const Section& s) {
     const Frame f = span.At(size.at);
     node.Template(kit.sizeTemplate).At(context_.Local(f.At(LaneAt(s, size.at)))).Turn(V3(0, NormalYaw(f.yaw), 0)).Add(pickup);
     anchors_.push_back(std::move(node));
+  }
+  double last = -1;
+  for (const SizeSpot& spot : s.sizes) {
+    if (spot.at > last) ballSize_ = spot.type, last = spot.at;
   }
   for (double at : s.checkpoints) {
     CheckAt(s, at, "a checkpoint");

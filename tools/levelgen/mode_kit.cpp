@@ -95,7 +95,7 @@ ModeKit VozedOvud() {
   k.sizeTemplate = "VozedOvud/Prefabs/Prop/Obj_UpdateBall_Water";
   k.checkpointTemplate = "VozedOvud/Prefabs/Prop/Point_Resurgence_Water";
   k.bumperTemplate = "VozedOvud/Prefabs/Prop/Obstacle_Torus_Water";
-  k.obstacles = {"pendulum", "bola", "windmill", "blades", "mover", "barrels", "blower", "lift", "torus", "curve"};
+  k.obstacles = {"pendulum", "bola", "windmill", "blades", "mover", "barrels", "blower", "lift", "torus", "curve", "bar"};
   k.wallTag = "Collision_wall";
   k.winTag = "Collision_Win";
   k.deadTag = "Collision_DeadPanel";

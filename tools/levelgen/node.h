@@ -29,6 +29,7 @@ class Node {
  public:
   explicit Node(std::string name) : name_(std::move(name)) {}
 
+  Node& Rename(std::string name) { name_ = std::move(name); return *this; }
   Node& At(const V3& position) { position_ = position; return *this; }
   Node& Turn(const V3& euler) { rotation_ = euler; return *this; }
   Node& Scale(const V3& scale) { scale_ = scale; hasScale_ = true; return *this; }

@@ -145,7 +145,7 @@ void Pendulum(const Obstacle& o, const PieceContext& c, const Span& span, double
     hi = std::max(hi, x + kPendulumHead);
   }
   keepOuts.push_back({o.at - kPendulumHead, o.at + kPendulumHead, std::max(lo, -width / 2), std::min(hi, width / 2),
-                      "pendulum"});
+                      "pendulum", "Head", o.cross});
 }
 
 // Arms at ball height turning about a hub on the track: DidUdiv's hammer spinning about
@@ -337,7 +337,7 @@ void Blades(const Obstacle& o, const PieceContext& c, const Span& span, std::vec
   }
   track.push_back(std::move(blades));
   const double r = o.reach + 0.1;
-  keepOuts.push_back({o.at - r, o.at + r, std::min(o.from, o.to) - r, std::max(o.from, o.to) + r, "blades"});
+  keepOuts.push_back({o.at - r, o.at + r, std::min(o.from, o.to) - r, std::max(o.from, o.to) + r, "blades", "", o.cross});
 }
 
 // A blower at the track's edge, blowing across it in bursts: its wind reaches `reach`
@@ -414,6 +414,18 @@ void Curve(const Obstacle& o, const PieceContext& c, const Span& span, std::vect
   keepOuts.push_back({o.at - 1.3, o.at + 1.3, o.lateral - across, o.lateral + across, "curve"});
 }
 
+// A low bar across the track, its underside `height` above the floor: only a ball small
+// enough rolls under it.
+void Bar(const Obstacle& o, const PieceContext& c, const Span& span, double width, std::vector<Node>& track) {
+  const Frame f = span.At(o.at);
+  Node bar = SolidBox("Bar", kObstacleTag, V3(width, 0.5, 0.4), c.palette.hazard);
+  bar.At(c.Local(f.At(0, o.height + 0.25))).Turn(V3(0, f.yaw, 0));
+  Node band("Band");
+  band.Add(BoxMesh(V3(width + 0.02, 0.14, 0.42), c.palette.accent));
+  bar.Child(std::move(band));
+  track.push_back(std::move(bar));
+}
+
 }  // namespace
 
 void PlaceObstacle(const Obstacle& o, const PieceContext& c, const Span& span, double width, std::vector<Node>& track,
@@ -434,6 +446,7 @@ void PlaceObstacle(const Obstacle& o, const PieceContext& c, const Span& span, d
     case Obstacle::Kind::Lift: return Lift(o, c, span, track, keepOuts);
     case Obstacle::Kind::Torus: return Torus(o, c, span, track, keepOuts);
     case Obstacle::Kind::Curve: return Curve(o, c, span, track, keepOuts);
+    case Obstacle::Kind::Bar: return Bar(o, c, span, width, track);
   }
 }
 

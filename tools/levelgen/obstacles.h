@@ -19,6 +19,10 @@ struct KeepOut {
   double from = 0, to = 0;
   double left = 0, right = 0;
   std::string what;
+  // The moving part's path below the obstacle's node ("" itself) when the lane crosses
+  // the sweep, timed (the obstacle's "cross").
+  std::string part;
+  bool crossed = false;
 };
 
 // Adds the obstacle's nodes to `track` and, for moving parts, the region they sweep

@@ -121,6 +121,10 @@ Obstacle ReadObstacle(const RJson& j, const std::string& where) {
     if (j.contains(key)) into = Number(j[key], where + ": " + key);
   };
   o.at = Number(Need(j, "at", where), where + ": at");
+  if (j.contains("cross")) {
+    if (!j["cross"].is_boolean()) Fail(where + ": cross", "expected true or false, got " + j["cross"].dump());
+    o.cross = j["cross"].get<bool>();
+  }
   if (type == "hammer") {
     o.kind = Obstacle::Kind::Hammer;
     CheckKeys(j, {"type", "at", "side", "reach", "speed", "swing"}, where);
@@ -130,7 +134,7 @@ Obstacle ReadObstacle(const RJson& j, const std::string& where) {
     number("swing", o.swing);
   } else if (type == "pendulum" || type == "bola") {
     o.kind = type == "pendulum" ? Obstacle::Kind::Pendulum : Obstacle::Kind::Bola;
-    CheckKeys(j, {"type", "at", "lateral", "reach", "speed", "left"}, where);
+    CheckKeys(j, {"type", "at", "lateral", "reach", "speed", "left", "cross"}, where);
     o.speed = 50;
     number("lateral", o.lateral);
     number("reach", o.reach);
@@ -157,7 +161,7 @@ Obstacle ReadObstacle(const RJson& j, const std::string& where) {
     number("size", o.size);
   } else if (type == "blades") {
     o.kind = Obstacle::Kind::Blades;
-    CheckKeys(j, {"type", "at", "from", "to", "speed", "reach", "arms"}, where);
+    CheckKeys(j, {"type", "at", "from", "to", "speed", "reach", "arms", "cross"}, where);
     o.reach = 1.2;
     o.arms = 3;
     o.from = Number(Need(j, "from", where), where + ": from");
@@ -180,6 +184,10 @@ Obstacle ReadObstacle(const RJson& j, const std::string& where) {
     o.force = o.kind == Obstacle::Kind::Lift ? 6000 : 6;
     number("lateral", o.lateral);
     number("force", o.force);
+  } else if (type == "bar") {
+    o.kind = Obstacle::Kind::Bar;
+    CheckKeys(j, {"type", "at", "height"}, where);
+    number("height", o.height);
   } else if (type == "curve") {
     o.kind = Obstacle::Kind::Curve;
     CheckKeys(j, {"type", "at", "lateral", "reach", "speed"}, where);

@@ -61,7 +61,7 @@ struct Obstacle {
   enum class Kind {
     Hammer, Pendulum, Spinner, Windmill, Mover, Crates, Balls, MassAdd, MassCut,
     // VozedOvud's
-    Bola, Blades, Blower, Lift, Torus, Curve
+    Bola, Blades, Blower, Lift, Torus, Curve, Bar
   };
   Kind kind = Kind::Hammer;
   std::string type;      // as the recipe names it
@@ -82,6 +82,8 @@ struct Obstacle {
   // blower: force, seconds still between bursts and of a burst; lift: force up; torus:
   // the knock (velocity change); curve: degrees a second
   double force = 0, interval = 2, burst = 1;
+  bool cross = false;    // blades, pendulum, bola: the guide's lane crosses the sweep, timed
+  double height = 0.6;   // bar: of its underside above the floor
   std::string where;     // for messages
 };
 

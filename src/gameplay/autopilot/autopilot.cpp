@@ -47,12 +47,14 @@ void Autopilot::FollowLevel(rb::GameObject* level) {
   rb::Transform* holder = level ? level->transform().Find("GuidePath") : nullptr;
   auto* guide = holder ? holder->gameObject()->GetComponent<AutopilotGuide>() : nullptr;
   if (!guide) {
+    waitsBefore_ += follower_.hazardWaits();
     follower_.Follow({});
     return;
   }
   std::vector<rb::Vec3> points;
   for (const rb::Vec3& p : guide->points) points.push_back(level->transform().TransformPoint(p));
-  follower_.Follow(GuidePath(std::move(points), guide->speeds));
+  waitsBefore_ += follower_.hazardWaits();
+  follower_.Follow(GuidePath(std::move(points), guide->speeds), guide->Crossings());
 }
 
 void Autopilot::Steer(rb::InputFrame& frame) {

@@ -26,6 +26,9 @@ class Autopilot {
   // Before a frame runs (App::inputFilter): the frame's steering (`pilot`).
   void Steer(rb::InputFrame& frame);
 
+  // How many times the ball has waited for a moving hazard, over every route followed.
+  int hazardWaits() const { return waitsBefore_ + follower_.hazardWaits(); }
+
   // Tests: forget the run, the route and the hand.
   void Reset();
 
@@ -41,4 +44,5 @@ class Autopilot {
   GuideFollower follower_;
   Hand hand_ = Hand::Lifted;
   rb::Vec2 travelled_{0};  // drag units since the hand went down
+  int waitsBefore_ = 0;    // hazard waits on the routes followed before this one
 };

@@ -52,7 +52,9 @@ std::string DescribeLevelResult(const LevelResult& r) {
     case LevelResult::Outcome::Won: {
       char seconds[32];
       std::snprintf(seconds, sizeof seconds, "%.1f", r.seconds);
-      return head + "won in " + seconds + " s" + (r.falls > 0 ? " (fell " + falls + ")" : "");
+      const std::string waits = std::to_string(r.hazardWaits) + (r.hazardWaits == 1 ? " time" : " times");
+      return head + "won in " + seconds + " s" + (r.hazardWaits > 0 ? ", waited for hazards " + waits : "") +
+             (r.falls > 0 ? " (fell " + falls + ")" : "");
     }
     case LevelResult::Outcome::Lost: return head + "lost (fell " + falls + ")";
     case LevelResult::Outcome::TimedOut: return head + "timed out";
@@ -147,8 +149,10 @@ LevelResult LevelCheckOf<M>::Play(int level) {
   falls_ = 0;
   finishedAt_ = -1;
   const float start = rb::Time::time();
+  const int waits = Autopilot::Get().hazardWaits();
   while (screen_.empty() && rb::Time::time() - start < options_.timeLimit) Frame();
   result.falls = falls_;
+  result.hazardWaits = Autopilot::Get().hazardWaits() - waits;
   if (screen_ == "UI_GameWin" || screen_ == "UI_OpenBox") {
     result.outcome = LevelResult::Outcome::Won;
     result.seconds = finishedAt_ - start;

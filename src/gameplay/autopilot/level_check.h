@@ -23,9 +23,11 @@ struct LevelResult {
   Outcome outcome = Outcome::Missing;
   float seconds = 0;  // of game time, from the run's start to the finish
   int falls = 0;
+  int hazardWaits = 0;  // times the autopilot waited for a moving hazard
 };
 
-// "level 12: won in 23.4 s", "level 12: lost (fell 3 times)", "level 12: timed out".
+// "level 12: won in 23.4 s", "level 12: won in 23.4 s, waited for hazards 3 times",
+// "level 12: lost (fell 3 times)", "level 12: timed out".
 std::string DescribeLevelResult(const LevelResult& result);
 
 // The check of mode M: its level root (M::LevelRoot), gravity, save record and events.

@@ -5,12 +5,15 @@
 // in use, more of them as the levels go on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 
 #include "content/levels/level_files.h"
+#include "gameplay/track/physics_swing.h"
 #include "gameplay/track/water/water_platform.h"
+#include "gameplay/track/water/water_swings.h"
 #include "gameplay/track/water/obj_update_ball_water.h"
 #include "gameplay/track/water/point_resurgence_water.h"
 #include "platform/core/math.h"
@@ -213,6 +216,62 @@ TEST_F(VozedOvudLevels, TheLevelsUseEveryVozedOvudPieceMoreAsTheyGoOn) {
   for (int n = 1; n <= 5; ++n) first += hazards[n];
   for (int n = kLevels - 4; n <= kLevels; ++n) last += hazards[n];
   EXPECT_GT(last, 2 * first) << "the last five levels hold " << last << " hazards, the first five " << first;
+}
+
+// From level 8 on the route crosses moving hazards that the autopilot must time, more
+// and faster as the levels go on; in a few levels a bar lets only a small ball under,
+// so the level's small size pickup is needed.
+TEST_F(VozedOvudLevels, LaterRoutesCrossMovingHazardsAndSomeNeedTheSmallBall) {
+  const std::vector<std::string> timed = {"Obstacle_Blades_Water", "Obstacle_Hammer_Water", "Obstacle_Bola_Water"};
+  std::vector<int> crossings(kLevels + 1, 0);
+  std::vector<float> fastest(kLevels + 1, 0);  // of the swings crossed, degrees a second
+  int barLevels = 0;
+  for (int n = 1; n <= kLevels; ++n) {
+    SCOPED_TRACE(LevelPath(n));
+    rb::GameObject* level = Load(n);
+    ASSERT_NE(level, nullptr);
+    const AutopilotGuide* guide = level_files::Guide(level);
+    ASSERT_NE(guide, nullptr);
+    const std::vector<HazardCrossing> crossed = guide->Crossings();
+    ASSERT_EQ(crossed.size(), guide->hazards.size()) << "every hazard has its wait, crossing and clearance";
+    float last = 0;
+    for (const HazardCrossing& c : crossed) {
+      ASSERT_TRUE(c.part) << "a crossing names a part of the level";
+      // The part watched moves: it is the hazard, or the head it swings.
+      const rb::GameObject* hazard = nullptr;
+      for (const rb::Transform* t = &c.part->transform(); t && !hazard; t = t->parent()) {
+        for (const std::string& type : timed) {
+          if (t->gameObject()->GetComponent(type)) hazard = t->gameObject();
+        }
+      }
+      ASSERT_NE(hazard, nullptr) << c.part->name() << " is no moving hazard's";
+      if (auto* swing = hazard->GetComponent<PhysicsSwing>()) fastest[n] = std::max(fastest[n], swing->Speed);
+      EXPECT_LT(c.waitAt, c.crossAt);
+      EXPECT_GT(c.crossAt, last) << "in the route's order";
+      last = c.crossAt;
+    }
+    crossings[n] = static_cast<int>(crossed.size());
+    const rb::Transform* bar = level->transform().Find("Track/Bar");
+    if (bar) {
+      ++barLevels;
+      bool small = false;
+      const rb::Transform* resets = level->transform().Find("ResetRoot");
+      for (int i = 0; i < resets->childCount(); ++i) {
+        small |= resets->GetChild(i)->gameObject()->GetComponent<Obj_UpdateBall_Water>()->ballType == 1;
+      }
+      EXPECT_TRUE(small) << "a level with a bar has a small size pickup";
+    }
+    rb::DestroyImmediate(level);
+  }
+  int early = 0, late = 0;
+  for (int n = 1; n <= 7; ++n) EXPECT_EQ(crossings[n], 0) << "level " << n << " keeps its hazards off the route";
+  for (int n = 8; n <= 12; ++n) early += crossings[n];
+  for (int n = kLevels - 4; n <= kLevels; ++n) late += crossings[n];
+  EXPECT_GT(early, 0);
+  EXPECT_GT(late, early) << "levels 16-20 cross " << late << " hazards, levels 8-12 " << early;
+  EXPECT_GT(*std::max_element(fastest.begin() + kLevels - 4, fastest.end()),
+            *std::max_element(fastest.begin() + 8, fastest.begin() + 13)) << "the later swings are faster";
+  EXPECT_GE(barLevels, 2);
 }
 
 }  // namespace

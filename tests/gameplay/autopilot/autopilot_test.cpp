@@ -66,6 +66,8 @@ TEST(LevelResultText, SaysHowEachLevelEnded) {
   };
   for (const Case& c : {Case{{12, O::Won, 23.44f, 0}, "level 12: won in 23.4 s"},
                         Case{{3, O::Won, 9.96f, 1}, "level 3: won in 10.0 s (fell 1 time)"},
+                        Case{{9, O::Won, 31.02f, 0, 1}, "level 9: won in 31.0 s, waited for hazards 1 time"},
+                        Case{{20, O::Won, 40, 2, 4}, "level 20: won in 40.0 s, waited for hazards 4 times (fell 2 times)"},
                         Case{{12, O::Lost, 0, 3}, "level 12: lost (fell 3 times)"},
                         Case{{7, O::TimedOut, 0, 0}, "level 7: timed out"},
                         Case{{51, O::Missing, 0, 0}, "level 51: not found"}}) {

@@ -11,6 +11,7 @@
 #include "gameplay/ball/unified_steering.h"
 #include "gameplay/level_root/level_run.h"
 #include "gameplay/track/water/ball_size_change.h"
+#include "gameplay/track/water/obstacle_blades_water.h"
 #include "gameplay/track/water/obj_update_ball_water.h"
 #include "gameplay/track/water/point_resurgence_water.h"
 #include "platform/core/math.h"
@@ -21,6 +22,8 @@ namespace {
 using rb::Vec3;
 
 constexpr int kLevels = 20;
+// The fixture's blades: shuttling between -from and from across the course.
+constexpr float kBladesFrom = -5, kBladesSpeed = 2, kBladesReach = 1.2f;
 
 // The ball as the steering rule, the pickups and the checkpoints see it: sizes as the
 // level root sets them, a death respawns at the spawn pose.
@@ -96,25 +99,37 @@ class PlayBall final : public rb::Behaviour, public BallSizeChange, public Level
   }
 };
 
+// The ball `body` at `spawn`, its camera root turned as `facing`, steering through `level`.
+PlayBall* Player(rb::Rigidbody* body, rb::GameObject* level, const Vec3& spawn, const rb::Quat& facing) {
+  rb::GameObject* camera = rb::GameObject::Create("CameraRoot");
+  body->setMass(400);
+  body->GetComponent<rb::SphereCollider>()->setRadius(0.35f);
+  body->setMaxAngularVelocity(50);
+  auto* ball = body->gameObject()->AddComponent<PlayBall>();
+  ball->body = body;
+  ball->_cameraRoot = &camera->transform();
+  ball->level = level;
+  ball->spawn = spawn;
+  body->transform().setPosition(spawn);
+  camera->transform().setRotation(facing);
+  return ball;
+}
+
+// Plays until the ball is on the boat or `seconds` have gone; the frames played.
+int PlayToBoat(PlayBall* ball, float seconds) {
+  int frames = 0;
+  for (; frames < 60 * seconds && !ball->won; ++frames) rb::World::Get().RunFrame(1.0f / 60);
+  return frames;
+}
+
 TEST_F(TrackTest, TheGuideFollowerPlaysEveryVozedOvudLevelToItsBoat) {
   for (int n = 1; n <= kLevels; ++n) {
     SCOPED_TRACE("Level" + std::to_string(n) + "_Water");
     MyGamemanager::curGameMode = CurGameMode::VozedOvud;
     rb::GameObject* level = Place("VozedOvud/Prefabs/Level/Level" + std::to_string(n) + "_Water");
     ASSERT_NE(level, nullptr);
-    rb::GameObject* camera = rb::GameObject::Create("CameraRoot");
-    rb::Rigidbody* body = Ball(Vec3(0), true);
-    body->setMass(400);
-    body->GetComponent<rb::SphereCollider>()->setRadius(0.35f);
-    body->setMaxAngularVelocity(50);
-    auto* ball = body->gameObject()->AddComponent<PlayBall>();
-    ball->body = body;
-    ball->_cameraRoot = &camera->transform();
-    ball->level = level;
     const rb::Transform* start = level->transform().Find("PointRoot/BallPoint_Start");
-    ball->spawn = start->position() + start->forward() - Vec3(0, 0.15f, 0);
-    body->transform().setPosition(ball->spawn);
-    camera->transform().setRotation(start->rotation());
+    PlayBall* ball = Player(Ball(Vec3(0), true), level, start->position() + start->forward() - Vec3(0, 0.15f, 0), start->rotation());
     const rb::Transform* resets = level->transform().Find("ResetRoot");
     std::vector<Obj_UpdateBall_Water*> pickups;
     for (int i = 0; i < resets->childCount(); ++i) {
@@ -128,14 +143,58 @@ TEST_F(TrackTest, TheGuideFollowerPlaysEveryVozedOvudLevelToItsBoat) {
     const auto* guide = level->transform().Find("GuidePath")->gameObject()->GetComponent<AutopilotGuide>();
     std::vector<Vec3> route;
     for (const Vec3& p : guide->points) route.push_back(level->transform().TransformPoint(p));
-    ball->follower.Follow(GuidePath(route, guide->speeds));
+    ball->follower.Follow(GuidePath(route, guide->speeds), guide->Crossings());
 
-    int frames = 0;
-    for (; frames < 60 * 90 && !ball->won; ++frames) rb::World::Get().RunFrame(1.0f / 60);
+    const int frames = PlayToBoat(ball, 90);
     EXPECT_TRUE(ball->won) << "not on the boat after " << frames / 60 << " s";
     EXPECT_EQ(ball->deaths, 0) << ball->lastDeath;
     for (const Obj_UpdateBall_Water* pickup : pickups) EXPECT_TRUE(pickup->_isEat) << pickup->name();
     EXPECT_EQ(ball->sizes.size(), pickups.size());
+    TearDown();
+    SetUp();
+  }
+}
+
+// A straight course with blades shuttling across it halfway: rolling on at cruise speed
+// runs into them; timing the crossing gets past.
+TEST_F(TrackTest, TheGuideFollowerTimesItsWayPastBladesThatAnUntimedRunHits) {
+  for (bool timed : {false, true}) {
+    SCOPED_TRACE(timed ? "timed" : "untimed");
+    rb::GameObject* level = rb::GameObject::Create("Level");
+    Floor();
+    rb::GameObject* boat = rb::GameObject::Create("boat");
+    boat->setTag("Collision_Win");
+    boat->transform().setPosition({0, 0.5f, 30.5f});
+    boat->AddComponent<rb::BoxCollider>()->setSize({8, 1, 1});
+    rb::GameObject* blades = rb::GameObject::Create("Blades");
+    blades->transform().setPosition({kBladesFrom, 0, 15});
+    auto* shuttle = blades->AddComponent<Obstacle_Blades_Water>();
+    shuttle->speed = kBladesSpeed;
+    shuttle->EndPosition = {-kBladesFrom, 0, 15};
+    for (int k = 0; k < 2; ++k) {
+      rb::GameObject* blade = rb::GameObject::Create("Blade", &blades->transform());
+      blade->setTag("Collision_DeadObstacle");
+      blade->transform().setLocalPosition({0, 0.45f, 0});
+      blade->transform().setLocalEulerAngles({0, 90.0f * k, 0});
+      blade->AddComponent<rb::BoxCollider>()->setSize({0.12f, 0.6f, 2 * kBladesReach});
+    }
+    PlayBall* ball = Player(Ball(Vec3(0), true), level, Vec3(0, 0.35f, 1), rb::Quat(1, 0, 0, 0));
+    const GuidePath route({Vec3(0, 0.35f, 1), Vec3(0, 0.35f, 30)}, {});
+    std::vector<HazardCrossing> crossings;
+    // Crossing 14 m on; the ball waits clear of the blades' reach, and goes once they
+    // leave it by their reach and the ball's radius, with a margin.
+    if (timed) crossings.push_back({rb::Ref<rb::GameObject>(blades), 14 - kBladesReach - 1.2f, 14, kBladesReach + 0.8f});
+    ball->follower.Follow(route, crossings);
+
+    PlayToBoat(ball, 30);
+    if (timed) {
+      EXPECT_TRUE(ball->won);
+      EXPECT_EQ(ball->deaths, 0) << ball->lastDeath;
+      EXPECT_EQ(ball->follower.hazardWaits(), 1);
+    } else {
+      EXPECT_GE(ball->deaths, 1) << "an untimed run rolls into the blades";
+      EXPECT_EQ(ball->lastDeath, "Collision_DeadObstacle (Blade)");
+    }
     TearDown();
     SetUp();
   }
