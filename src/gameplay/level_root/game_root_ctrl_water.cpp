@@ -11,9 +11,11 @@
 #include "gameplay/level_root/looped_level.h"
 #include "gameplay/level_root/mode_services.h"
 #include "gameplay/level_root/water_death.h"
+#include "gameplay/track/water/obstacle_shark_water.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_settings.h"
@@ -43,8 +45,17 @@ constexpr const char* kBallSuffix = "_Water";
 constexpr float kSpawnForward = 1;
 constexpr float kSpawnUp = -0.15f;
 constexpr float kWinGlideSeconds = 1.5f;
-// The shark's shadow closes this fraction of the way a second.
-constexpr float kSharkShadowRate = 0.3f;
+// The shark's shadow closes this fraction of the way a second, and leads the ball by its
+// velocity over that rate, so it holds its place beside the ball at any speed (at 0.3
+// and no lead it trails the ball far behind the camera).
+constexpr float kSharkShadowRate = 2;
+// Where it holds, from the ball along the camera's heading: ahead and off to the right,
+// beyond the track's edge, where the view shows its fin. Its own swim stays this close.
+constexpr float kSharkAhead = 24;
+constexpr float kSharkAside = 8.5f;
+constexpr float kSharkSwimScope = 1.5f;
+// How far above the ball the look for track over the shark's spot starts.
+constexpr float kSharkCoverProbe = 10;
 
 Common_Water& common() { return Common_Water::Instance(); }
 auto& saves() { return M::SaveManager::Instance(); }
@@ -83,6 +94,9 @@ void GameRootCtrl_Water::Awake() {
   _playerRoot = self.Find("PlayerRoot");
   _playerBall = _playerRoot ? _playerRoot->Find("Ball_Rg") : nullptr;
   _obstacle_Shark = self.Find("SharkRoot");
+  if (rb::Transform* body = SharkBody()) {
+    if (auto* shark = body->gameObject()->GetComponent<Obstacle_Shark_Water>()) shark->SwimWithin(kSharkSwimScope);
+  }
   if (rb::Rigidbody* body = runBall()) authoredConstraints_ = body->constraints();
   Debugger::Log(_playerBall ? "GameRootCtrl _playerBall != null" : "GameRootCtrl _playerBall == null");
   bollConfig = common().bollConfig;
@@ -308,8 +322,25 @@ void GameRootCtrl_Water::ShadowTheBall(float dt) {
   rb::Transform& shark = *_obstacle_Shark;
   // The ball's place in the shark root's own space: the two hang under different roots.
   const rb::Transform* parent = shark.parent();
+  Vec3 ahead = CameraRoot ? CameraRoot->forward() : Vec3(0, 0, 1);
+  ahead.y = 0;
+  ahead = rb::math::SafeNormalize(ahead);
+  const Vec3 right(ahead.z, 0, -ahead.x);
+  const rb::Rigidbody* body = runBall();
+  const Vec3 lead = body ? body->velocity() / kSharkShadowRate : Vec3(0);
   const Vec3 ball = _followBall->transform().position();
-  const Vec3 at = parent ? parent->InverseTransformPoint(ball) : ball;
+  // Beside the track where the water is open: a piece of track over the spot (a turn
+  // ahead) hides the shark, so it crosses to the other side.
+  const auto covered = [&](float side) {
+    const Vec3 spot = ball + ahead * kSharkAhead + right * (kSharkAside * side);
+    rb::RaycastHit hit;
+    return rb::Physics::Raycast(Vec3(spot.x, ball.y + kSharkCoverProbe, spot.z), Vec3(0, -1, 0), 2 * kSharkCoverProbe,
+                                hit, rb::QueryTriggers::Ignore) &&
+           hit.point.y > shark.position().y + 1;
+  };
+  if (covered(sharkSide_) && !covered(-sharkSide_)) sharkSide_ = -sharkSide_;
+  const Vec3 goal = ball + ahead * kSharkAhead + right * (kSharkAside * sharkSide_) + lead;
+  const Vec3 at = parent ? parent->InverseTransformPoint(goal) : goal;
   const Vec3 local = shark.localPosition();
   shark.setLocalPosition(rb::math::Lerp(local, Vec3(at.x, local.y, at.z), kSharkShadowRate * dt));
 }

@@ -119,4 +119,5 @@ class GameRootCtrl_Water final : public rb::Behaviour, public LevelRun, public W
   // blower's freeze ends there) and keeps what the ball is made with.
   int authoredConstraints_ = 0;
   bool sharkAttacking_ = false;
+  float sharkSide_ = 1;  // the shark holds to the ball's right (1) or left (-1)
 };

@@ -24,7 +24,9 @@ void Show(rb::GameObject* follow, const char* child, bool on) {
 Vec3 SharkAttackTarget(const Vec3& shark, const Vec3& ball) {
   Vec3 away = shark - ball;
   away.y = 0;
-  return Vec3(ball.x, shark.y, ball.z) + rb::math::SafeNormalize(away) * 2.5f;
+  // Both in world space; the body rises just under the ball, its centre a body's half
+  // back on its own side, so the head takes the ball and the fin and back break the surface.
+  return ball - Vec3(0, kSharkBiteDepth, 0) + rb::math::SafeNormalize(away) * kSharkBiteReach;
 }
 
 void WaterDeath::Drown(GameRootCtrl_Water& root) {

@@ -10,9 +10,12 @@
 
 class GameRootCtrl_Water;
 
-// Where the shark goes for the ball: beside it, 2.5 out on the shark's own side, at the
-// shark's height. World positions both: the shark and the ball hang under different
-// roots, so their local coordinates do not mix.
+// Where the shark goes for the ball: up under it at the surface, kSharkBiteReach out on
+// the shark's own side. At its swimming depth 2.5 away the attack ends below the view.
+// World positions both: the shark and the ball hang under different roots, so their
+// local coordinates do not mix.
+constexpr float kSharkBiteDepth = 0.4f;
+constexpr float kSharkBiteReach = 1;
 rb::Vec3 SharkAttackTarget(const rb::Vec3& shark, const rb::Vec3& ball);
 
 struct WaterDeath {

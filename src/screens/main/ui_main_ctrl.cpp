@@ -79,9 +79,11 @@ bool MainTraits<M>::PlayerStartsLevel(const UI_Main_CtrlT<M>& main) {
   return rb::Input::touchCount() > 0 && rb::Input::GetTouch(0).phase == rb::TouchPhase::Moved;
 }
 
+// The shop caption goes on a child under the button: on the button's own image it
+// would replace the shop icon with a bare stretched word.
 void MainTraits<VozedOvudMode>::Labels(UI_Main_CtrlT<VozedOvudMode>& main) {
   SetLabelImages<VozedOvudMode>(main, {{"Root_CurLevel/Text_LevelTips", "Main_Root_CurLevel"},
-                                       {"Btn_skin", "Main_skin_Tips"},
+                                       {"Btn_skin/Tips", "Main_skin_Tips"},
                                        {"Root_Tips", "Main_Root_Tips"}});
 }
 

@@ -125,6 +125,16 @@ TEST_F(WaterRootTest, TheRunStartArmsTheLevelsPiecesAndACheckpointMovesTheRespaw
   EXPECT_EQ(save().BallNum, 4);
 }
 
+TEST_F(WaterRootTest, TheSharkHoldsAheadOfTheBallWhereTheCameraLooksNotBehindIt) {
+  StartRun();
+  RunFrames(static_cast<int>(3 / kFrame));
+  const Vec3 shark = root_->SharkBody()->position();
+  const Vec3 ball = root_->_followBall->transform().position();
+  const Vec3 fromCamera = shark - root_->_camera->position();
+  EXPECT_GT(glm::dot(fromCamera, root_->_camera->forward()), 0);
+  EXPECT_GT(glm::dot(shark - ball, root_->CameraRoot->forward()), 10);
+}
+
 TEST_F(WaterRootTest, TheSharkLeavesItsSwimForADrowningBallAndTakesItUpAgainAfterTheRespawn) {
   StartRun();
   auto* shark = root_->SharkBody()->gameObject()->GetComponent<Obstacle_Shark_Water>();
@@ -133,7 +143,8 @@ TEST_F(WaterRootTest, TheSharkLeavesItsSwimForADrowningBallAndTakesItUpAgainAfte
   const Vec3 target = SharkAttackTarget(root_->SharkBody()->position(), root_->_followBall->transform().position());
   EXPECT_EQ(shark->mState, Obstacle_Shark_Water::state::attack);
   RunFrames(static_cast<int>(1.3f / kFrame));
-  EXPECT_LT(glm::distance(root_->SharkBody()->position(), target), 1e-3f);
+  // The target was taken when the ball touched the water; it has sunk a frame or two since.
+  EXPECT_LT(glm::distance(root_->SharkBody()->position(), target), 0.1f);
   ASSERT_TRUE(RunUntil([&] { return common().isGame; }, 1));
   EXPECT_EQ(shark->mState, Obstacle_Shark_Water::state::swim);
 }
@@ -155,12 +166,12 @@ TEST_F(WaterRootTest, TheShopsBallRowSwapsTheModelAndItsPreviewSpinsTheBallUntil
   EXPECT_LT(glm::distance(root_->_camera->localPosition(), root_->cameraStartPos), 1e-3f);
 }
 
-TEST(SharkAttackTarget, ComesToRestBesideTheBallOnItsOwnSideAtItsOwnHeight) {
-  const Vec3 ball(10, 0.4f, 20);
-  const Vec3 target = SharkAttackTarget(Vec3(10, -3, 40), ball);
+TEST(SharkAttackTarget, RisesUnderTheBallFromItsOwnSide) {
+  const Vec3 ball(10, -2.6f, 20);
+  const Vec3 target = SharkAttackTarget(Vec3(10, -3.5f, 40), ball);
   EXPECT_FLOAT_EQ(target.x, 10);
   EXPECT_FLOAT_EQ(target.y, -3);
-  EXPECT_FLOAT_EQ(target.z, 22.5f);
+  EXPECT_FLOAT_EQ(target.z, 21);
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ rb::Vec3 Obstacle_Shark_Water::Heading() const {
   return rb::math::EulerAngles(rb::math::LookRotation(endPos - transform().localPosition()));
 }
 
+void Obstacle_Shark_Water::SwimWithin(float range) {
+  scope = range;
+  PickEnd();
+  rb::tween::LocalRotate(transform(), Heading(), kTurnTime);
+}
+
 void Obstacle_Shark_Water::Awake() {
   PickEnd();
   transform().setLocalEulerAngles(Heading());

@@ -27,6 +27,8 @@ class Obstacle_Shark_Water final : public rb::Behaviour {
   state mState = state::swim;
 
   void Fields(rb::FieldVisitor& v) override;
+  // Narrows the swim to `range` around the root and picks a new point within it.
+  void SwimWithin(float range);
 
  protected:
   void Awake() override;
