@@ -107,7 +107,9 @@ TEST_F(WaterShopTest, OnlyRowsPricedInCoinsShowABuyButtonAndTheBallInUseShowsNon
     for (int row = c.savedBall; row != c.shownRow; row = (row + 1) % 10) Tap("UI_Shop/Btn_next");
     EXPECT_EQ(Shown("Btn_select"), c.select) << c.locks << " row " << c.shownRow;
     EXPECT_EQ(Shown("Btn_coinGet"), c.buy) << c.locks << " row " << c.shownRow;
-    if (c.buy) EXPECT_EQ(TextAt("UI_Shop/Btn_coinGet/price"), c.price);
+    if (c.buy) {
+      EXPECT_EQ(TextAt("UI_Shop/Btn_coinGet/price"), c.price);
+    }
   }
 }
 

@@ -70,11 +70,19 @@ TEST_F(TrackTest, BladesShuttleWithoutPauseAndReverseTheirSpinAfterEveryFullTurn
   for (int frame = 1; frame <= 400; ++frame) {  // 8 s
     Steps(1);
     const float t = frame * kStep;
-    if (frame == 50) EXPECT_NEAR(blades->transform().position().x, 2, 1e-3f);
-    if (frame == 100) EXPECT_NEAR(blades->transform().position().x, 4, 1e-3f);
+    if (frame == 50) {
+      EXPECT_NEAR(blades->transform().position().x, 2, 1e-3f);
+    }
+    if (frame == 100) {
+      EXPECT_NEAR(blades->transform().position().x, 4, 1e-3f);
+    }
     // Back without a pause (a frame's rounding late at the end).
-    if (frame == 150) EXPECT_NEAR(blades->transform().position().x, 2, 0.041f) << "no pause at the end";
-    if (frame == 200) EXPECT_NEAR(blades->transform().position().x, 0, 0.041f);
+    if (frame == 150) {
+      EXPECT_NEAR(blades->transform().position().x, 2, 0.041f) << "no pause at the end";
+    }
+    if (frame == 200) {
+      EXPECT_NEAR(blades->transform().position().x, 0, 0.041f);
+    }
     if (blades->left != left) {
       flips.push_back(t);
       left = blades->left;
@@ -385,7 +393,9 @@ TEST_F(TrackTest, ASizePickupArmedAtRunStartHandsItsSizeToTheBallOnce) {
 
     pickup->updateBall();
     EXPECT_EQ(pickup->_ball ? pickup->_ball->name() : "(none)", c.model ? c.model : "(none)");
-    if (pickup->_ball) EXPECT_EQ(pickup->_ball->transform().localPosition(), Vec3(0, 1, 0));
+    if (pickup->_ball) {
+      EXPECT_EQ(pickup->_ball->transform().localPosition(), Vec3(0, 1, 0));
+    }
     for (int i = 0; i < 2; ++i) {
       ball->transform().setPosition(Vec3(0, 1, 5));
       Steps(1);
@@ -393,7 +403,9 @@ TEST_F(TrackTest, ASizePickupArmedAtRunStartHandsItsSizeToTheBallOnce) {
       Steps(1);
     }
     EXPECT_TRUE(pickup->_isEat);
-    if (pickup->_ball) EXPECT_FALSE(pickup->_ball->activeSelf());
+    if (pickup->_ball) {
+      EXPECT_FALSE(pickup->_ball->activeSelf());
+    }
     EXPECT_FALSE(pickup->transform().Find("Effect_ResetBall/Ring")->gameObject()->activeSelf());
     if (c.size) {
       ASSERT_EQ(controller->calls.size(), 1u);
