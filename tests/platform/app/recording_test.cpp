@@ -43,5 +43,20 @@ TEST(Recording, AReplayReadsVersionsOneAndTwoAndNoOther) {
   std::filesystem::remove(file);
 }
 
+// Numbers out of their type's range (found by fuzzing: a double too big for an int or a
+// float was converted, which is undefined) and unknown touch phases are refused by name.
+TEST(Recording, NumbersOutOfRangeAndUnknownTouchPhasesAreRefused) {
+  for (const char* frame : {R"({"m":[1e300,0],"b":[false,false,false]})",
+                            R"({"m":[0,0],"b":[false,false,false],"t":[[1.7e59,0,0,0,0,0]]})",
+                            R"({"m":[0,0],"b":[false,false,false],"t":[[0,0,0,0,0,9]]})",
+                            R"({"m":[0,0],"b":[false,false,false],"a":["x",0]})"}) {
+    EXPECT_THROW(InputFrameFromJson(nlohmann::json::parse(frame)), std::runtime_error) << frame;
+  }
+  const std::string file = (std::filesystem::temp_directory_path() / "rb_recording_ranges.rec").string();
+  std::ofstream(file) << R"({"rollingball-recording":1e119,"seed":1,"clock":0})" << '\n';
+  EXPECT_THROW(InputReplay{file}, std::runtime_error);
+  std::filesystem::remove(file);
+}
+
 }  // namespace
 }  // namespace rb
