@@ -57,4 +57,19 @@ class BuiltContentTest : public ::testing::Test {
   std::string previous_;
 };
 
+// Built levels loaded as live copies into a scene of their own, placed as their level
+// root places them (their own placement kept).
+class BuiltLevelsTest : public BuiltContentTest {
+ protected:
+  void SetUp() override {
+    BuiltContentTest::SetUp();
+    rb::World::Get().CreateScene("Levels");
+  }
+  static rb::GameObject* LoadCopy(const std::string& path) {
+    const rb::GameObject* level = rb::LoadTemplate(path);
+    EXPECT_NE(level, nullptr) << path;
+    return level ? rb::Instantiate(level, nullptr) : nullptr;
+  }
+};
+
 }  // namespace level_files

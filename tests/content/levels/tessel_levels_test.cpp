@@ -33,18 +33,9 @@ nlohmann::json LevelJson(int n) {
   return level_files::ReadJson(fs::path(RB_CONTENT_DIR) / "Resources" / (LevelPath(n) + ".prefab.json"));
 }
 
-class TesselLevels : public level_files::BuiltContentTest {
+class TesselLevels : public level_files::BuiltLevelsTest {
  protected:
-  void SetUp() override {
-    BuiltContentTest::SetUp();
-    rb::World::Get().CreateScene("Levels");
-  }
-  // A live copy, placed as the level root places it (its own placement kept).
-  static rb::GameObject* Load(int n) {
-    const rb::GameObject* level = rb::LoadTemplate(LevelPath(n));
-    EXPECT_NE(level, nullptr) << LevelPath(n);
-    return level ? rb::Instantiate(level, nullptr) : nullptr;
-  }
+  static rb::GameObject* Load(int n) { return LoadCopy(LevelPath(n)); }
   static std::vector<Vec3> Route(const rb::GameObject* level) {
     const AutopilotGuide* guide = level_files::Guide(level);
     std::vector<Vec3> points;

@@ -54,17 +54,9 @@ float FromRoute(const std::vector<Vec3>& route, const Vec3& p) {
   return best;
 }
 
-class VozedOvudLevels : public level_files::BuiltContentTest {
+class VozedOvudLevels : public level_files::BuiltLevelsTest {
  protected:
-  void SetUp() override {
-    BuiltContentTest::SetUp();
-    rb::World::Get().CreateScene("Levels");
-  }
-  static rb::GameObject* Load(int n) {
-    const rb::GameObject* level = rb::LoadTemplate(LevelPath(n));
-    EXPECT_NE(level, nullptr) << LevelPath(n);
-    return level ? rb::Instantiate(level, nullptr) : nullptr;
-  }
+  static rb::GameObject* Load(int n) { return LoadCopy(LevelPath(n)); }
 };
 
 TEST_F(VozedOvudLevels, EveryLevelHoldsWhatItsLevelRootNeedsFromSpawnToBoat) {
