@@ -3,12 +3,15 @@
 # SECONDS from its seeds in fuzz/corpus/<target>/, JOBS targets at a time (default: the
 # number of cores). What a run finds stays in build-fuzz/corpus/; crashing inputs go to
 # build-fuzz/artifacts/. Logs go to $FUZZ_LOG_DIR (default build-fuzz/logs), one per
-# target. Non-zero exit when a target crashed, leaked or timed out.
+# target. Non-zero exit when a target crashed, leaked or timed out. Names after JOBS
+# pick targets (with or without the fuzz_ prefix); none means all of them.
 #   scripts/fuzz.sh 3600 6
+#   scripts/fuzz.sh 600 2 csv fuzz_font
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:?usage: scripts/fuzz.sh SECONDS [JOBS]}"
 jobs="${2:-$(nproc)}"
+shift $(( $# < 2 ? $# : 2 ))
 out="$PWD/build-fuzz"
 logs="${FUZZ_LOG_DIR:-$out/logs}"
 if [ ! -f "$out/build.ninja" ]; then
@@ -35,8 +38,21 @@ run_one() {
   fi
 }
 export -f run_one
+targets() {
+  if [ "$#" -eq 0 ]; then
+    find "$out/bin" -maxdepth 1 -name 'fuzz_*' -type f -printf '%f\n' | sort
+    return
+  fi
+  local name
+  for name in "$@"; do
+    name="fuzz_${name#fuzz_}"
+    [ -x "$out/bin/$name" ] || { echo "scripts/fuzz.sh: no fuzz target \"$name\" in $out/bin" >&2; exit 2; }
+    echo "$name"
+  done
+}
+names="$(targets "$@")"
 status=0
-find "$out/bin" -maxdepth 1 -name 'fuzz_*' -type f -printf '%f\n' | sort \
+printf '%s\n' "$names" \
   | xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$out" "$logs" || status=1
 [ "$status" -eq 0 ] && echo "fuzzing found nothing"
 exit "$status"
