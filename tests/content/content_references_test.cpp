@@ -190,7 +190,7 @@ TEST_F(ContentReferences, NamesTheCodeLoadsExist) {
   using TesselRoot = LevelRootTraits<TesselMode>;
   using TesselBall = BallTraits<TesselMode>;
   const std::string tessel(TesselMode::kResourcePrefix);
-  for (const std::string path : {std::string(TesselRoot::kWinEffect), std::string(TesselRoot::kRespawnPickup),
+  for (const std::string& path : {std::string(TesselRoot::kWinEffect), std::string(TesselRoot::kRespawnPickup),
                                  std::string(TesselBall::kCollisionEffect), std::string(TesselBall::kCoinEffect),
                                  std::string(TesselMode::kLevelRootResource)}) {
     content_.ExpectResource("Tessel", tessel + path, AssetKind::Template);

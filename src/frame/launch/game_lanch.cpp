@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/fsm/fsm_manager.h"
+#include "frame/launch/clear_game_data.h"
 #include "frame/fsm/procedure_manager.h"
 #include "frame/launch/launch_traits.h"
 #include "frame/launch/procedure_launch.h"
@@ -11,7 +12,6 @@
 #include "frame/launch/procedure_meun.h"
 #include "frame/launch/procedure_pre_load.h"
 #include "frame/launch/procedure_pre_load_tessel.h"
-#include "base/my_gamemanager.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/scene/registry.h"
@@ -22,11 +22,8 @@
 #include "services/save/game_local_mgr.h"
 #include "services/screens/ui_mgr.h"
 #include "services/sound/sound_mgr.h"
-#include "settings/setting_store/setting_mgr.h"
 
-void LaunchTraits<TesselMode>::BeforeLaunch() {
-  if (MyGamemanager::isTest_ClearGameData) SettingMgr::Instance()->RemoveAllSettings();
-}
+void LaunchTraits<TesselMode>::BeforeLaunch() { ClearGameDataIfTestAsks(); }
 
 template <class M, class Self>
 void GameLanchOf<M, Self>::Awake() {

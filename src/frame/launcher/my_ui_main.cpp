@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/my_gamemanager.h"
+#include "frame/launch/clear_game_data.h"
 #include "frame/launcher/mode_entry.h"
 #include "platform/app/app.h"
 #include "platform/scene/game_object.h"
@@ -21,7 +22,6 @@
 #include "services/localization/localization_mgr.h"
 #include "services/save/game_local_mgr.h"
 #include "base/debugger.h"
-#include "settings/setting_store/setting_mgr.h"
 
 RB_REGISTER_COMPONENT(My_UI_Main);
 
@@ -132,7 +132,7 @@ void My_UI_Main::Awake() {
   }
 
   initAdCompent();
-  if (MyGamemanager::isTest_ClearGameData) SettingMgr::Instance()->RemoveAllSettings();
+  ClearGameDataIfTestAsks();
   if (!PlatUtils::isDebug()) {
     const std::string device = rb::App::DeviceLanguage();
     if (device == "Chinese" || device == "ChineseSimplified" || device == "ChineseTraditional") {

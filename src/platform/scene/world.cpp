@@ -26,7 +26,9 @@ World::World() {
 }
 
 void World::ReportHookError(const Component* c, const char* hook, const char* what) {
-  log::Error(log::Cat(c ? c->TypeName() : "?", ".", hook, ": ", what));
+  if (auto line = Get().hookErrors_.Count(log::Cat(c ? c->TypeName() : "?", ".", hook, ": ", what))) {
+    log::Error(*line);
+  }
 }
 
 // ---- objects and components ---------------------------------------------------
@@ -410,6 +412,7 @@ void World::Reset() {
   newRoutines_.clear();
   pendingLoad_.clear();
   fixedAccumulator_ = 0;
+  hookErrors_.Clear();
   Time::Reset();
 }
 

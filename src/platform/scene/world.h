@@ -11,6 +11,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/hook_errors.h"
 #include "platform/scene/hook_list.h"
 #include "platform/scene/scene.h"
 
@@ -68,7 +69,7 @@ class World {
   void RunEndOfFrameRoutines();
 
   // Calls a hook, logging an exception as an error ("Hammer.Update: message") and
-  // going on.
+  // going on. The same error again is only tallied (HookErrors).
   template <class F>
   static void Guard(const Component* c, const char* hook, F&& f) {
     try {
@@ -153,6 +154,7 @@ class World {
   std::uint64_t objectCount_ = 0;
   float fixedAccumulator_ = 0;
   Component* resumingOwner_ = nullptr;  // owner of the routine being resumed
+  HookErrors hookErrors_;
 };
 
 }  // namespace rb

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "hook_recorder.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene_file.h"
 #include "platform/scene/world.h"
@@ -189,9 +190,18 @@ TEST_F(Lifecycle, HookExceptionIsLoggedAndFrameGoesOn) {
   Add(a, "next");
   Frame();
   thrower->onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
+  std::vector<std::string> errors;
+  const int listener = log::AddListener([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) errors.emplace_back(text);
+  });
   TakeLog();
   Frame();
   EXPECT_EQ(TakeLog(), (Log{"thrower.Update", "next.Update", "thrower.LateUpdate", "next.LateUpdate"}));
+  // Failing every frame, it is logged once and then tallied.
+  for (int i = 1; i < 1000; ++i) Frame();
+  log::RemoveListener(listener);
+  EXPECT_EQ(errors, (Log{"Recorder.Update: boom", "Recorder.Update: boom (repeated 10 times)",
+                         "Recorder.Update: boom (repeated 100 times)", "Recorder.Update: boom (repeated 1000 times)"}));
 }
 
 TEST_F(Lifecycle, FindByNamePathAndTag) {
