@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/my_gamemanager.h"
+#include "frame/fsm/procedure_manager.h"
 #include "platform/app/app.h"
 #include "platform/app/modules.h"
 #include "platform/core/log.h"
@@ -184,6 +185,8 @@ class ScreenFlowTestOf : public ::testing::Test {
 
  private:
   static void Clear() {
+    // No procedure machine: a screen that starts a level leaves the screens as they are.
+    ProcedureManager::Instance().Shutdown();
     rb::tween::KillAll();
     rb::World::Get().Reset();
     rb::ClearTemplates();

@@ -55,6 +55,7 @@ class LaunchTest : public ::testing::Test {
 
  private:
   static void Fresh() {
+    ProcedureManager::Instance().Shutdown();
     rb::tween::KillAll();
     rb::World::Get().Reset();
     rb::ClearTemplates();
