@@ -294,6 +294,12 @@ std::map<std::string, Ref<GameObject>>& TemplateCache() {
   return cache;
 }
 
+// Destroys what a failed build left in `scene` past its first `count` roots, the
+// object that failed part-way included.
+void DropRootsPast(Scene* scene, size_t count) {
+  while (scene->roots().size() > count) World::Get().DestroyNow(scene->roots().back().get());
+}
+
 }  // namespace
 
 void BuildScene(const json& doc, const std::string& label, Scene* into) {
@@ -304,6 +310,7 @@ void BuildScene(const json& doc, const std::string& label, Scene* into) {
   Scene* holding = world.templateScene();
   BuildContext ctx{label, {}};
   std::vector<GameObject*> roots;
+  const size_t held = holding->roots().size();
   try {
     for (auto& node : doc["objects"]) roots.push_back(BuildNode(node, nullptr, holding, ctx, ""));
     ResolveRefs(ctx, [&](const std::string& path) -> GameObject* {
@@ -317,7 +324,7 @@ void BuildScene(const json& doc, const std::string& label, Scene* into) {
       return nullptr;
     });
   } catch (...) {
-    for (GameObject* r : roots) world.DestroyNow(r);
+    DropRootsPast(holding, held);
     RethrowAsDataError(label);
   }
   // Move into the scene; activation runs the creation hooks in file order.
@@ -335,6 +342,7 @@ const GameObject* BuildTemplate(const json& doc, const std::string& label) {
   World& world = World::Get();
   BuildContext ctx{label, {}};
   GameObject* root = nullptr;
+  const size_t held = world.templateScene()->roots().size();
   try {
     root = BuildNode(doc, nullptr, world.templateScene(), ctx, "");
     ResolveRefs(ctx, [&](const std::string& path) -> GameObject* {
@@ -342,7 +350,7 @@ const GameObject* BuildTemplate(const json& doc, const std::string& label) {
       return t ? t->gameObject() : nullptr;
     });
   } catch (...) {
-    if (root) world.DestroyNow(root);
+    DropRootsPast(world.templateScene(), held);
     RethrowAsDataError(label);
   }
   return root;

@@ -338,6 +338,7 @@ TEST_F(Lifecycle, BadDataFilesNameFileAndPlace) {
       {R"({"objects": [{"name": "A", "tag": 7}]})", "Scenes/T.json: A: 'tag' expects a text"},
       {R"({"objects": [{"name": "A", "layer": "UI"}]})", "Scenes/T.json: A: 'layer' expects an integer"},
   };
+  const Scene* held = World::Get().templateScene();
   for (auto& c : cases) {
     SCOPED_TRACE(c.json);
     Scene* scene = World::Get().CreateScene("T");
@@ -348,6 +349,11 @@ TEST_F(Lifecycle, BadDataFilesNameFileAndPlace) {
       EXPECT_EQ(std::string(e.what()), c.expected);
     }
     EXPECT_TRUE(scene->roots().empty());
+    // Nothing half-built stays behind, neither from the scene nor from the same
+    // object as a template.
+    EXPECT_TRUE(held->roots().empty());
+    EXPECT_THROW(BuildTemplate(nlohmann::json::parse(c.json)["objects"][0], "Resources/T.prefab.json"), DataError);
+    EXPECT_TRUE(held->roots().empty());
   }
 }
 
