@@ -27,11 +27,7 @@ struct PickupServices {
     }
   }
 
-  // The mode being played is M.
-  static bool IsPlayed() { return MyGamemanager::curGameMode == kCurGameMode; }
-
- private:
-  static constexpr CurGameMode kCurGameMode = M::kMode == GameMode::DidUdiv     ? CurGameMode::DidUdiv
-                                              : M::kMode == GameMode::VozedOvud ? CurGameMode::VozedOvud
-                                                                                : CurGameMode::Tessel;
+  // The mode being played is M (the two enums share their numbers; mode_entry.cpp
+  // checks it).
+  static bool IsPlayed() { return MyGamemanager::curGameMode == static_cast<CurGameMode>(M::kMode); }
 };
