@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   libbullet-dev
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libvorbis-dev
   libepoxy-dev libgl1-mesa-dri libegl1 libegl-mesa0
   fonts-wqy-microhei
   libglm-dev nlohmann-json3-dev libsqlite3-dev

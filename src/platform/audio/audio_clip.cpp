@@ -2,12 +2,18 @@
 
 #include <SDL2/SDL_mixer.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/mixer_library.h"
 #include "platform/audio/sound_length.h"
+#include "platform/audio/wav_claims.h"
 #include "platform/content/resources.h"
 #include "platform/core/log.h"
 #include "platform/core/sdl_library.h"
@@ -15,7 +21,10 @@
 namespace rb {
 namespace {
 
-std::shared_ptr<const AudioClip> Decode(SDL_RWops* data, const std::string& name, const std::string& where) {
+std::shared_ptr<const AudioClip> Decode(std::vector<unsigned char> bytes, const std::string& name,
+                                        const std::string& where) {
+  audio::CapWavDataClaim(bytes);
+  SDL_RWops* data = sdl::Lib().RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!data) {
     log::Error(where + ": cannot read the sound: " + sdl::Lib().GetError());
     return nullptr;
@@ -29,12 +38,21 @@ std::shared_ptr<const AudioClip> Decode(SDL_RWops* data, const std::string& name
       return nullptr;
     }
   }
+  // The mixer copies the samples out before `bytes` goes.
   Mix_Chunk* chunk = audio::mixer::Lib()->LoadWAV_RW(data, 1);
   if (!chunk) {
     log::Error(where + ": cannot decode the sound: " + sdl::Lib().GetError());
     return nullptr;
   }
   return std::make_shared<const AudioClip>(chunk, name, audio::mixer::Seconds(*chunk));
+}
+
+std::optional<std::vector<unsigned char>> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
 }
 
 // SDL reads the sound files; false, with the reason logged, when it cannot be loaded.
@@ -68,13 +86,19 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
   // Keyed by the file, so another content root never sees a stale entry.
   static std::map<std::string, std::shared_ptr<const AudioClip>> cache;
   auto& slot = cache[*file];
-  if (!slot && CanRead(*file)) slot = Decode(sdl::Lib().RWFromFile(file->c_str(), "rb"), BaseName(path), *file);
+  if (!slot && CanRead(*file)) {
+    if (auto bytes = ReadFile(*file)) {
+      slot = Decode(std::move(*bytes), BaseName(path), *file);
+    } else {
+      log::Error(*file + ": cannot read the sound: " + std::strerror(errno));
+    }
+  }
   return slot;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromMemory(const std::vector<unsigned char>& bytes, const std::string& name) {
   if (!CanRead(name)) return nullptr;
-  return Decode(sdl::Lib().RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name, name);
+  return Decode(bytes, name, name);
 }
 
 }  // namespace rb

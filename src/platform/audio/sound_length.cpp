@@ -1,7 +1,11 @@
 #include "platform/audio/sound_length.h"
 
 #include <SDL2/SDL_audio.h>
+#include <vorbis/vorbisfile.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,18 +13,48 @@
 
 #include "platform/core/sdl_library.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
-
 namespace rb::audio {
 namespace {
 
+// libvorbisfile reads the stream through these, from memory.
+struct OggBytes {
+  const std::vector<unsigned char>& bytes;
+  size_t at = 0;
+};
+
+size_t ReadOgg(void* out, size_t size, size_t count, void* source) {
+  auto& ogg = *static_cast<OggBytes*>(source);
+  if (size == 0) return 0;
+  const size_t items = std::min(count, (ogg.bytes.size() - ogg.at) / size);
+  std::memcpy(out, ogg.bytes.data() + ogg.at, items * size);
+  ogg.at += items * size;
+  return items;
+}
+
+int SeekOgg(void* source, ogg_int64_t offset, int whence) {
+  auto& ogg = *static_cast<OggBytes*>(source);
+  const auto size = static_cast<ogg_int64_t>(ogg.bytes.size());
+  const ogg_int64_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(ogg.at) : size;
+  if (offset < -from || offset > size - from) return -1;
+  ogg.at = static_cast<size_t>(from + offset);
+  return 0;
+}
+
+long TellOgg(void* source) { return static_cast<long>(static_cast<OggBytes*>(source)->at); }
+
+// The decoder the mixer plays Ogg Vorbis with (libvorbisfile), so that a file gets the
+// same verdict with and without a sound device.
 float OggLength(const std::vector<unsigned char>& bytes) {
-  int error = 0;
-  std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> ogg(
-      stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr), stb_vorbis_close);
-  if (!ogg) throw std::runtime_error("not an Ogg Vorbis stream (stb_vorbis error " + std::to_string(error) + ")");
-  return stb_vorbis_stream_length_in_seconds(ogg.get());
+  OggBytes source{bytes};
+  OggVorbis_File file;
+  const ov_callbacks callbacks{ReadOgg, SeekOgg, nullptr, TellOgg};
+  if (const int error = ov_open_callbacks(&source, &file, nullptr, 0, callbacks); error != 0) {
+    throw std::runtime_error("not an Ogg Vorbis stream (libvorbisfile error " + std::to_string(error) + ")");
+  }
+  std::unique_ptr<OggVorbis_File, int (*)(OggVorbis_File*)> owned(&file, ov_clear);
+  const double seconds = ov_time_total(&file, -1);
+  if (seconds < 0) throw std::runtime_error("an Ogg Vorbis stream whose length cannot be read");
+  return static_cast<float>(seconds);
 }
 
 // The same figure as a chunk the mixer decoded: bytes over bytes per second.
@@ -30,8 +64,10 @@ float WavLength(SDL_RWops* data) {
   Uint32 length = 0;
   if (!sdl::Lib().LoadWAV_RW(data, 0, &spec, &samples, &length)) throw std::runtime_error(sdl::Lib().GetError());
   sdl::Lib().FreeWAV(samples);
-  const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  return static_cast<float>(length) / static_cast<float>(frameBytes * spec.freq);
+  // In double: a header may claim any rate, and a product of two claims can pass int.
+  const double bytesPerSecond = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * spec.channels * spec.freq;
+  if (!(bytesPerSecond > 0)) throw std::runtime_error("a WAV stream without sample size, channels or rate");
+  return static_cast<float>(length / bytesPerSecond);
 }
 
 }  // namespace

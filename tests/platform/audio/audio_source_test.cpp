@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ogg_tone.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer_library.h"
@@ -210,12 +211,14 @@ TEST_P(AudioTest, MissingOrBrokenClipPlaysNothing) {
 // A headless run's clock is a windowed run's clock, bit for bit, also for a clip the
 // device resamples (the test tones are 22.05 kHz mono, the device 44.1 kHz stereo).
 TEST_P(AudioTest, ClipLengthIsTheSameOnBothOutputs) {
-  const auto bytes = Bytes("Resources/Sounds/Click.wav");
-  const float here = AudioClip::FromMemory(bytes, "Click")->length();
+  const std::vector<std::vector<unsigned char>> sounds = {Bytes("Resources/Sounds/Click.wav"),
+                                                          test::OggTone(22050, 11025)};
+  std::vector<float> here;
+  for (const auto& bytes : sounds) here.push_back(AudioClip::FromMemory(bytes, "Sound")->length());
   audio::Close();
   audio::Open(silent() ? audio::Output::Device : audio::Output::Silent);
   ASSERT_NE(audio::isSilent(), silent());
-  EXPECT_EQ(AudioClip::FromMemory(bytes, "Click")->length(), here);
+  for (size_t i = 0; i < sounds.size(); ++i) EXPECT_EQ(AudioClip::FromMemory(sounds[i], "Sound")->length(), here[i]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, AudioTest, ::testing::Values(audio::Output::Silent, audio::Output::Device),
