@@ -28,7 +28,9 @@ run_one() {
   # No leak check: the SDL and SDL_ttf the targets load keep their allocations. The
   # targets' own output (every refused input logs its error) is dropped; libFuzzer's
   # and the sanitizers' reports still reach the log.
-  if "$out/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 -close_fd_mask=3 \
+  # Undefined behaviour stops the run and leaves its input, as a crash does (but for
+  # the library cases listed in fuzz/ubsan.supp).
+  if UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/fuzz/ubsan.supp" "$out/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 -close_fd_mask=3 \
        -print_final_stats=1 -artifact_prefix="$out/artifacts/$target-" \
        "$out/corpus/$target" "fuzz/corpus/$target" > "$logs/$target.log" 2>&1; then
     echo "$target: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$logs/$target.log" | grep -o '[0-9]*$') runs, nothing found"
