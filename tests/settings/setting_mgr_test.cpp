@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "platform/prefs/store_test_support.h"
 #include "platform/scene/world.h"
@@ -73,6 +75,24 @@ TEST_F(SettingMgrTest, ObjectsAreStoredAsJsonText) {
 
   s.SetString("bad", "[1]");
   EXPECT_THROW(s.GetObject<Point>("bad"), SettingException);
+}
+
+// Found by fuzzing: a stored 1.1e34 read as an int was a cast out of range.
+TEST_F(SettingMgrTest, AStoredNumberOutsideItsTypesRangeIsRefused) {
+  SettingMgr& s = settings();
+  s.SetString("n", "[1.5, -2147483648.5, 2147483647.9]");
+  EXPECT_EQ(s.GetObject<std::vector<int>>("n"), (std::vector<int>{1, -2147483648, 2147483647}));
+  for (const char* text : {"[1.1e34]", "[2147483648.0]", "[-2147483649.0]"}) {
+    s.SetString("n", text);
+    EXPECT_THROW(s.GetObject<std::vector<int>>("n"), SettingException) << text;
+  }
+  s.SetString("m", R"({"a": 1e300})");
+  EXPECT_THROW((s.GetObject<std::map<std::string, float>>("m")), SettingException);
+  EXPECT_EQ((s.GetObject<std::map<std::string, double>>("m")), (std::map<std::string, double>{{"a", 1e300}}));
+  s.SetString("u", "[-0.5, 4294967295.5]");
+  EXPECT_EQ(s.GetObject<std::vector<unsigned>>("u"), (std::vector<unsigned>{0, 4294967295u}));
+  s.SetString("u", "[4294967296.0]");
+  EXPECT_THROW(s.GetObject<std::vector<unsigned>>("u"), SettingException);
 }
 
 TEST_F(SettingMgrTest, GetAllSettingNamesIsNotSupported) {

@@ -1,5 +1,7 @@
 #include "settings/setting_store/key_value_setting_helper.h"
 
+#include <stdexcept>
+
 #include "platform/prefs/prefs.h"
 #include "base/debugger.h"
 #include "settings/setting_store/setting_exception.h"
@@ -13,6 +15,8 @@ std::any ReadObject(const SettingObjectType& type, const std::string& settingNam
   try {
     return type.fromJson(nlohmann::json::parse(text));
   } catch (const nlohmann::json::exception& e) {
+    throw SettingException("Setting '" + settingName + "' does not hold a " + type.name + ": " + e.what());
+  } catch (const std::out_of_range& e) {
     throw SettingException("Setting '" + settingName + "' does not hold a " + type.name + ": " + e.what());
   }
 }
