@@ -23,7 +23,7 @@ const char* KindName(rb::AssetKind kind) {
 }
 
 bool PictureDecodes(const std::string& path) {
-  auto file = rb::resources::FindFile(path, {".png", ".jpg"});
+  auto file = rb::resources::FindFile(path, {".png"});
   int w = 0, h = 0, channels = 0;
   return file && stbi_info(file->c_str(), &w, &h, &channels) && w > 0 && h > 0;
 }

@@ -12,7 +12,7 @@ const std::array<std::pair<AssetKind, std::vector<std::string>>, 6>& Table() {
       {AssetKind::Template, {".prefab.json"}},
       {AssetKind::Material, {".mat.json"}},
       {AssetKind::AudioClip, {".wav", ".ogg"}},
-      {AssetKind::Texture, {".png", ".jpg"}},
+      {AssetKind::Texture, {".png"}},
       {AssetKind::Font, {".ttf", ".ttc", ".otf"}},
       {AssetKind::Text, {".csv", ".txt", ".json", ".bytes"}},
   }};

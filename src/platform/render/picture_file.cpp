@@ -11,7 +11,7 @@
 namespace rb::render {
 
 std::optional<Pixels> ReadPicture(const std::string& path) {
-  auto file = resources::FindFile(path, {".png", ".jpg"});
+  auto file = resources::FindFile(path, {".png"});
   if (!file) {
     log::Error("Resources/" + path + ".png: texture not found");
     return std::nullopt;

@@ -1,4 +1,4 @@
-// Pictures read from the resources' PNG/JPEG files into memory (stb_image).
+// Pictures read from the resources' PNG files into memory (stb_image).
 #pragma once
 
 #include <memory>

@@ -31,5 +31,5 @@ const rb::GameObject* LoadScreenLayout(std::string_view path) {
 template <class M>
 std::string LoadScreenSprite(std::string_view path) {
   std::string full = ModeResourcePath<M>(path);
-  return rb::resources::FindFile(full, {".png", ".jpg"}) ? full : std::string();
+  return rb::resources::FindFile(full, {".png"}) ? full : std::string();
 }
