@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "frame/fsm/fsm_manager.h"
-#include "frame/launch/clear_game_data.h"
 #include "frame/fsm/procedure_manager.h"
+#include "frame/launch/clear_game_data.h"
 #include "frame/launch/launch_traits.h"
 #include "frame/launch/procedure_launch.h"
 #include "frame/launch/procedure_main_game.h"

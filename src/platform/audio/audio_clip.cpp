@@ -31,8 +31,9 @@ std::shared_ptr<const AudioClip> Decode(std::vector<unsigned char> bytes, const 
   }
   audio::mixer::EnsureOpen();
   if (audio::isSilent()) {
+    sdl::Lib().RWclose(data);  // the length is read from the bytes themselves
     try {
-      return std::make_shared<const AudioClip>(nullptr, name, audio::SoundLength(data));
+      return std::make_shared<const AudioClip>(nullptr, name, audio::SoundLength(bytes));
     } catch (const std::exception& e) {
       log::Error(where + ": cannot decode the sound: " + e.what());
       return nullptr;

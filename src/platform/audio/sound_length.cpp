@@ -72,15 +72,12 @@ float WavLength(SDL_RWops* data) {
 
 }  // namespace
 
-float SoundLength(SDL_RWops* data) {
+float SoundLength(const std::vector<unsigned char>& bytes) {
+  if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return OggLength(bytes);
+  SDL_RWops* data = sdl::Lib().RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!data) throw std::runtime_error(sdl::Lib().GetError());
   std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> owned(data, sdl::Lib().RWclose);
-  char magic[4] = {};
-  const bool ogg = sdl::Lib().RWread(data, magic, 1, 4) == 4 && std::string(magic, 4) == "OggS";
-  sdl::Lib().RWseek(data, 0, RW_SEEK_SET);
-  if (!ogg) return WavLength(data);
-  std::vector<unsigned char> bytes(static_cast<size_t>(std::max<Sint64>(sdl::Lib().RWsize(data), 0)));
-  if (sdl::Lib().RWread(data, bytes.data(), 1, bytes.size()) != bytes.size()) throw std::runtime_error(sdl::Lib().GetError());
-  return OggLength(bytes);
+  return WavLength(data);
 }
 
 }  // namespace rb::audio

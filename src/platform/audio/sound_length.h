@@ -2,14 +2,12 @@
 // of a clip. Audio module internals.
 #pragma once
 
-#include <SDL2/SDL_rwops.h>
-
-#include <string>
+#include <vector>
 
 namespace rb::audio {
 
-// Seconds of sound in a WAV or Ogg Vorbis stream (closed here); throws
-// std::runtime_error with the decoder's reason when it is neither.
-float SoundLength(SDL_RWops* data);
+// Seconds of sound in WAV or Ogg Vorbis bytes; throws std::runtime_error with the
+// decoder's reason when they are neither.
+float SoundLength(const std::vector<unsigned char>& bytes);
 
 }  // namespace rb::audio

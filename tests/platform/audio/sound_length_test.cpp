@@ -12,14 +12,11 @@
 #include "ogg_tone.h"
 #include "platform/audio/sound_length.h"
 #include "platform/audio/wav_claims.h"
-#include "platform/core/sdl_library.h"
 
 namespace rb {
 namespace {
 
-float LengthOf(const std::vector<unsigned char>& bytes) {
-  return audio::SoundLength(sdl::Lib().RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-}
+float LengthOf(const std::vector<unsigned char>& bytes) { return audio::SoundLength(bytes); }
 
 // A 16-bit PCM WAV header and `dataBytes` of silence.
 std::vector<unsigned char> Wav(std::uint32_t rate, std::uint16_t channels, std::uint32_t dataBytes) {
